@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+namespace linerun {
+
+inline constexpr int kMaxArgs = 25;
+inline constexpr int kSlotSize = 256;
+// Longest argument text a slot holds (one byte stays for the terminator).
+inline constexpr int kMaxArgLength = kSlotSize - 1;
+
+enum ArgKind : int32_t {
+  ARG_NUMBER = 0,
+  ARG_STRING = 1,
+  ARG_NAME = 2,
+  ARG_EXPRESSION = 3,
+  ARG_OTHER = 4,
+};
+
+// One decoded line: the opcode and its arguments, each copied into a slot of
+// its own and classified. Slots are allocated once per block, never per line.
+struct ArgBlock {
+  uint16_t opcode;
+  uint16_t argCount;
+  char* argText;
+  char* args[kMaxArgs];
+  ArgKind kinds[kMaxArgs];
+  int32_t resultType;
+  uint32_t toFile;
+  char* slotBuffer;
+};
+
+// Allocates a block with n slots; null when memory runs out.
+ArgBlock* AllocateArgBlock(int n);
+// Accepts null.
+void FreeArgBlock(ArgBlock* block);
+
+}  // namespace linerun

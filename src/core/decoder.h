@@ -1,0 +1,24 @@
+#pragma once
+
+namespace linerun {
+
+// The first c in text outside double quotes and, on request, outside square
+// brackets and parentheses; null when there is none.
+char* FindTopLevel(char* text, char c, bool countBrackets, bool countParens);
+
+// The opcode of a command token at line (which starts with byte 255), or -1
+// when the token is cut short by the end of the line.
+int TokenOpcode(const char* line);
+
+// Characters that make an argument an expression.
+bool IsOperatorChar(char c);
+
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline char* SkipBlanks(char* text) {
+  while (IsBlank(*text)) ++text;
+  return text;
+}
+
+}  // namespace linerun

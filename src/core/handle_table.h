@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+namespace linerun {
+
+// What a 32-bit handle stands for. A handle is only ever resolved for the
+// kind it was issued as, so a forged or mixed-up cell is refused.
+enum class HandleKind : uint8_t {
+  Stream,
+  MemoryBlock,
+  Instance,
+  FileSearch,
+  Address,
+};
+
+// Values stored in 4-byte cells (streams, memory blocks, instance heads,
+// searches, addresses) are handles into this table: non-zero 32-bit numbers
+// mapped to host objects. 0 is null. Numbers are not reused while the table
+// lives, so a handle that was released stays refused.
+class HandleTable {
+ public:
+  // Returns 0 when the table is exhausted.
+  uint32_t Issue(HandleKind kind, void* object);
+  // The object behind a live handle of that kind, else null.
+  void* Resolve(uint32_t handle, HandleKind kind) const;
+  // Forgets the handle; returns the object it named (null if none).
+  void* Release(uint32_t handle, HandleKind kind);
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    HandleKind kind;
+    void* object;
+  };
+  std::unordered_map<uint32_t, Entry> entries_;
+  uint32_t next_ = 1;
+};
+
+}  // namespace linerun

@@ -1,0 +1,152 @@
+#include "core/interpreter.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "commands/math/random.h"
+#include "core/error_codes.h"
+#include "core/opcode_table.h"
+#include "platform/platform.h"
+#include "symbols/type_def.h"
+
+namespace linerun {
+namespace {
+
+void NameRecord(Symbol& record, const char* name, TypeCode type) {
+  std::memset(&record, 0, sizeof record);
+  std::strncpy(record.name, name, kMaxNameLength);
+  record.type = type;
+  record.isStatic = 1;
+}
+
+}  // namespace
+
+Interpreter::Interpreter() {
+  errorText[0] = '\0';
+  unresolvedName[0] = '\0';
+  FillHandlerTable(handlerTable);
+  FillConstTable(constTable);
+  BuildBuiltInSymbols();
+}
+
+void Interpreter::BuildBuiltInSymbols() {
+  NameRecord(stdoutSymbol, "SYSTEM_STDOUT0", FILE_T);
+  NameRecord(stdinSymbol, "SYSTEM_STDIN0", FILE_T);
+  NameRecord(decimalPrecSymbol, "DECIMAL_PREC", SYSTEM_0);
+  stdoutCell_ = handles_.Issue(HandleKind::Stream, platform::StandardOutput());
+  stdinCell_ = handles_.Issue(HandleKind::Stream, platform::StandardInput());
+  stdoutSymbol.data = reinterpret_cast<unsigned char*>(&stdoutCell_);
+  stdinSymbol.data = reinterpret_cast<unsigned char*>(&stdinCell_);
+  decimalPrecSymbol.data = reinterpret_cast<unsigned char*>(&decimalPrec);
+  LinkBuiltInSymbols();
+}
+
+void Interpreter::LinkBuiltInSymbols() {
+  stdoutSymbol.prev = nullptr;
+  stdoutSymbol.next = &stdinSymbol;
+  stdinSymbol.prev = &stdoutSymbol;
+  stdinSymbol.next = &decimalPrecSymbol;
+  decimalPrecSymbol.prev = &stdinSymbol;
+  decimalPrecSymbol.next = nullptr;
+  newestGlobal = &decimalPrecSymbol;
+}
+
+void Interpreter::SetCurrentChain(Symbol* head) {
+  decimalPrecSymbol.next = head;
+  if (head != nullptr) head->prev = &decimalPrecSymbol;
+}
+
+void Interpreter::OnRunStart() {}
+
+bool Interpreter::CreateScratchSymbols() {
+  struct Scratch {
+    const char* name;
+    TypeCode type;
+    Symbol** field;
+  };
+  // Symbol creation writes into the names it is given, hence the copies.
+  const Scratch scratch[] = {
+      {"SYSTEM_FLOAT0", FLOAT, &sysFloat},   {"SYSTEM_INT0", INT, &sysInt},
+      {"SYSTEM_INT64", INT64, &sysInt64},    {"SYSTEM_DOUBLE0", DOUBLE, &sysDouble},
+      {"SYSTEM_STRING0[65535]", ISTRING, &sysString},
+      {"SYSTEM_POINTER0", POINTER, &sysPointer},
+  };
+  for (const Scratch& entry : scratch) {
+    char name[kSymbolNameSize];
+    std::strncpy(name, entry.name, sizeof name - 1);
+    name[sizeof name - 1] = '\0';
+    *entry.field = CreateSymbol(name, entry.type, 1, nullptr);
+    if (*entry.field == nullptr || (*entry.field)->data == nullptr) return false;
+  }
+  return true;
+}
+
+int32_t Interpreter::Initialise() {
+  if (initialised) {
+    Reset(nullptr);
+    initialised = 0;
+  }
+  scratchText = static_cast<char*>(std::calloc(kScratchTextSize, 1));
+  decimalPrec = 2;
+  mainArgs = NewArgBlock(kMaxArgs);
+  if (mainArgs == nullptr) return 0;
+  nestedArgs = NewArgBlock(kMaxArgs);
+  if (nestedArgs == nullptr) return 0;
+  controlStack = static_cast<int32_t*>(std::calloc(kControlStackEntries, sizeof(int32_t)));
+  controlTop = 0;
+  if (scratchText == nullptr || controlStack == nullptr || !CreateScratchSymbols()) {
+    Reset("Out of Memory");
+    return 0;
+  }
+  random.Seed(static_cast<uint32_t>(std::time(nullptr)) >> 1);
+  random.Next();
+  initialised = 1;
+  return 1;
+}
+
+ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
+  if (block->opcode > kLastDispatchableOpcode) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  // Taken into a local first: indexing the table inside the member call
+  // expression trips a false bounds report in the sanitizer build.
+  const Handler handler = handlerTable[block->opcode];
+  return (this->*handler)(block);
+}
+
+int32_t Interpreter::Run(int32_t first, int32_t second) {
+  errorCode = 0;
+  errorText[0] = '\0';
+  if (!initialised || programText == nullptr) return 0;
+  OnRunStart();
+  if (first == 0 && second == 0) {
+    currentLine = 0;
+    lineCount = 0;
+    if (!BuildLineTable()) return errorCode == 0 ? 1 : 0;
+    initialised = 0;
+    if (!DeclareLabels()) return 0;
+    initialised = 1;
+    currentLine = 0;
+  }
+  bool stop = currentLine >= lineCount;
+  while (!stop) {
+    char* line = lineStarts[currentLine];
+    bool handlerStopped = false;
+    if (line[0] != '\0' && DecodeLine(mainArgs, line) == 0) {
+      errorCode = 0;
+      handlerStopped = Dispatch(mainArgs) == nullptr;
+    }
+    ++currentLine;
+    stop = currentLine >= lineCount || errorCode != 0 || handlerStopped;
+  }
+  platform::FlushStandardOutput();
+  const int32_t result = errorCode == 0 ? 1 : 0;
+  ShowError();
+  return result;
+}
+
+ArgBlock* Interpreter::NoOpHandler(ArgBlock* block) { return block; }
+
+}  // namespace linerun

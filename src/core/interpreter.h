@@ -1,0 +1,148 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/arg_block.h"
+#include "core/handle_table.h"
+#include "core/named_const_list.h"
+#include "core/opcodes.h"
+#include "core/scope_stack.h"
+#include "core/str_buf.h"
+#include "commands/math/random.h"
+#include "symbols/symbol.h"
+
+namespace linerun {
+
+class Interpreter;
+struct TypeDef;
+class ResourceDirectory;
+
+// Every command handler has this form: it returns its block to let the run
+// go on, or null to stop it (an error when errorCode is set, else a normal end).
+using Handler = ArgBlock* (Interpreter::*)(ArgBlock*);
+
+inline constexpr int kScratchTextSize = 65535;
+inline constexpr int kControlStackEntries = 1024;
+inline constexpr int kErrorTextSize = 255;
+inline constexpr int kUnresolvedNameSize = 256;
+
+// The whole state of one program run.
+class Interpreter {
+ public:
+  Interpreter();
+  ~Interpreter();
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // Reports a run that ended with an error.
+  virtual void ShowError();
+  // Called at the start of every Run; does nothing here.
+  virtual void OnRunStart();
+
+  int32_t Initialise();
+  int32_t Run(int32_t first, int32_t second);
+  int32_t Reset(const char* message);
+  void FreeSymbols(Symbol* first, bool stopAtParam);
+
+  // Program text and line table.
+  int32_t BuildLineTable();
+  int32_t DeclareLabels();
+  uint16_t CurrentSourceLine() const;
+
+  // Line decoding.
+  ArgBlock* NewArgBlock(int n);
+  int32_t DecodeLine(ArgBlock* block, char* line);
+  // Blocks for lines decoded beside the run loop's own (calls in
+  // expressions, subroutine bodies); reused so that calls allocate nothing
+  // once warm. Null (errorCode untouched) when memory runs out.
+  ArgBlock* AcquireArgBlock();
+  void ReleaseArgBlock(ArgBlock* block);
+  // Runs the handler of a decoded block. Opcodes without any handler slot
+  // (249 and above) are refused with errorCode 1 instead of being dispatched.
+  ArgBlock* Dispatch(ArgBlock* block);
+
+  // Symbols.
+  Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
+  Symbol* FindSymbol(char* name, Symbol* list, bool allowCall);
+  // The scratch symbol that holds a command's result of that type, or null.
+  Symbol* ScratchSymbolFor(int32_t resultType) const;
+
+  // The head of the current chain: the link after the built-in records.
+  Symbol* CurrentChain() const { return decimalPrecSymbol.next; }
+  void SetCurrentChain(Symbol* head);
+
+  // Where the bundled resources live (null when there are none).
+  void SetResources(const ResourceDirectory* resources) { resources_ = resources; }
+  const ResourceDirectory* resources() const { return resources_; }
+  HandleTable& handles() { return handles_; }
+
+  // Command handlers, named as the commands they run.
+  ArgBlock* NoOpHandler(ArgBlock* block);
+  ArgBlock* OP_END_PROGRAM(ArgBlock* block);
+  ArgBlock* OP_LABEL(ArgBlock* block);
+
+  // --- State, in the order of its description. ---
+  StrBuf exeDirectory;
+  uint32_t constTable[kConstTableSize];
+  uint32_t initialised = 0;
+  uint32_t stringResult = 0;
+  uint32_t autoDeclare = 1;
+  int32_t decimalPrec = 2;
+  Symbol* sysString = nullptr;
+  Symbol* sysInt = nullptr;
+  Symbol* sysFloat = nullptr;
+  Symbol* sysDouble = nullptr;
+  Symbol* sysPointer = nullptr;
+  Symbol* sysInt64 = nullptr;
+  Symbol* newestGlobal = nullptr;
+  Symbol decimalPrecSymbol;
+  Symbol stdinSymbol;
+  Symbol stdoutSymbol;
+  TypeDef* userTypes = nullptr;
+  char* scratchText = nullptr;
+  ScopeStack scopeStack;
+  NamedConstList namedConsts;
+  char* programText = nullptr;
+  uint16_t* lineNumbers = nullptr;
+  uint32_t lineCount = 0;
+  uint32_t currentLine = 0;
+  char** lineStarts = nullptr;
+  uint8_t errorCode = 0;
+  char errorText[kErrorTextSize];
+  char unresolvedName[kUnresolvedNameSize];
+  ArgBlock* mainArgs = nullptr;
+  ArgBlock* nestedArgs = nullptr;
+  int32_t* controlStack = nullptr;
+  uint32_t controlTop = 0;
+  Handler handlerTable[kHandlerSlots];
+  RandomGenerator random;
+
+ private:
+  void BuildBuiltInSymbols();
+  void LinkBuiltInSymbols();
+  bool CreateScratchSymbols();
+  void FreeTypeDefs();
+  void ReleaseSymbolResources(Symbol* symbol);
+  Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
+  bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
+  bool ReadDimensions(Symbol* symbol, char* dimsText);
+  bool ReadIndexValue(char* text, char* end, bool isDimension, int32_t& value);
+  bool EvaluateIndexExpression(char* text, int32_t& value);
+  Symbol* LookUpInChain(char* name, Symbol* first);
+  Symbol* LookUpName(char* name, Symbol* first);
+  bool SelectElement(Symbol* symbol, char* indexText);
+  Symbol* RunNameAsCommand(char* name, bool allowCall);
+  int32_t DecodeCommandLine(ArgBlock* block, char* line);
+  int32_t DecodeImplicitCall(ArgBlock* block, char* line, char* wordEnd);
+  int32_t DecodeAssignment(ArgBlock* block, char* line, char* equals);
+  bool DeclareLabelOfLine(ArgBlock* block, char* line);
+
+  // Cells of the built-in stream symbols: handles of the standard streams.
+  uint32_t stdoutCell_ = 0;
+  uint32_t stdinCell_ = 0;
+  HandleTable handles_;
+  std::vector<ArgBlock*> spareArgBlocks_;
+  const ResourceDirectory* resources_ = nullptr;
+};
+
+}  // namespace linerun

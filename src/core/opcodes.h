@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+namespace linerun {
+
+// Opcode numbers, from the one table of commands (opcodes.def). Inside
+// Interpreter members the handlers of the same names hide these, so write
+// Opcode::OP_NAME there.
+enum Opcode : uint16_t {
+#define OPCODE(number, name, handler) name = number,
+#include "core/opcodes.def"
+#undef OPCODE
+};
+
+// Opcodes 0..248 may carry a command; 249 and the token values 250..255 never do.
+inline constexpr uint16_t kHandlerSlots = 250;
+inline constexpr uint16_t kLastDispatchableOpcode = 248;
+
+// A command token is the byte 255 followed by the opcode in two halves.
+inline constexpr unsigned char kTokenByte = 0xFF;
+// A constant reference is the byte 254 followed by the entry in two halves.
+inline constexpr unsigned char kConstRefByte = 0xFE;
+inline constexpr unsigned char kHalfBase = 0xE0;
+
+inline constexpr int kConstTableSize = 498;
+// Largest entry a constant reference can encode ((31 * 16) + 15).
+inline constexpr int kMaxConstReference = 511;
+
+}  // namespace linerun

@@ -1,0 +1,45 @@
+#pragma once
+// The one place the engine and the tool reach the operating system. Every
+// other directory calls these functions; each platform has its own
+// implementation file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace linerun::platform {
+
+// An open text or binary stream.
+struct Stream;
+
+Stream* StandardOutput();
+Stream* StandardInput();
+// Writes bytes to a stream; false when the stream refuses them.
+bool Write(Stream* stream, const char* bytes, size_t length);
+// Closes a stream opened by the program; the standard streams stay open.
+// Accepts null.
+void CloseStream(Stream* stream);
+// Standard output is fully buffered; this pushes what is pending to the console.
+void FlushStandardOutput();
+// Sets up the standard streams for a run (buffering of standard output).
+void PrepareStandardStreams();
+
+// Reports a run that ended with an error: the caption line, then the text,
+// each followed by a line end, on standard error (standard output first
+// flushed, so that the report follows what the program printed).
+void ShowErrorReport(const char* caption, const char* text);
+
+// Full path of the running executable, empty when it cannot be found.
+std::string OwnExecutablePath();
+// The directory of a path, made absolute, ending with '/'.
+std::string DirectoryOf(const std::string& path);
+
+// Whole-file and ranged reads; false when the file cannot be read completely.
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes);
+bool FileSize(const std::string& path, uint64_t& size);
+bool ReadFileRange(const std::string& path, uint64_t offset, size_t length,
+                   std::vector<unsigned char>& bytes);
+// Writes (replacing) a file; with `executable`, the run bits are set.
+bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes, bool executable);
+
+}  // namespace linerun::platform

@@ -1,0 +1,114 @@
+// Linux implementation of the platform layer.
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace linerun::platform {
+namespace {
+
+std::FILE* AsFile(Stream* stream) { return reinterpret_cast<std::FILE*>(stream); }
+Stream* AsStream(std::FILE* file) { return reinterpret_cast<Stream*>(file); }
+
+constexpr size_t kStandardOutputBuffer = 1 << 16;
+
+}  // namespace
+
+Stream* StandardOutput() { return AsStream(stdout); }
+Stream* StandardInput() { return AsStream(stdin); }
+
+bool Write(Stream* stream, const char* bytes, size_t length) {
+  if (stream == nullptr) return false;
+  return std::fwrite(bytes, 1, length, AsFile(stream)) == length;
+}
+
+void CloseStream(Stream* stream) {
+  std::FILE* file = AsFile(stream);
+  if (file == nullptr) return;
+  if (file == stdin || file == stdout || file == stderr) {
+    std::fflush(file);
+    return;
+  }
+  std::fclose(file);
+}
+
+void FlushStandardOutput() { std::fflush(stdout); }
+
+void PrepareStandardStreams() {
+  static char buffer[kStandardOutputBuffer];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+}
+
+void ShowErrorReport(const char* caption, const char* text) {
+  FlushStandardOutput();
+  std::fprintf(stderr, "%s\n%s\n", caption, text);
+  std::fflush(stderr);
+}
+
+std::string OwnExecutablePath() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  return std::string(path, static_cast<size_t>(length));
+}
+
+std::string DirectoryOf(const std::string& path) {
+  std::string directory = ".";
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos) directory = slash == 0 ? "/" : path.substr(0, slash);
+  char resolved[PATH_MAX];
+  if (realpath(directory.c_str(), resolved) != nullptr) directory = resolved;
+  if (directory.empty() || directory.back() != '/') directory += '/';
+  return directory;
+}
+
+bool FileSize(const std::string& path, uint64_t& size) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  size = static_cast<uint64_t>(info.st_size);
+  return true;
+}
+
+bool ReadFileRange(const std::string& path, uint64_t offset, size_t length,
+                   std::vector<unsigned char>& bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bytes.resize(length);
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t got = pread(fd, bytes.data() + done, length - done,
+                              static_cast<off_t>(offset + done));
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  close(fd);
+  return done == length;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  uint64_t size = 0;
+  if (!FileSize(path, size)) return false;
+  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes);
+}
+
+bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes, bool executable) {
+  const mode_t mode = executable ? 0755 : 0644;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+    if (put <= 0) break;
+    done += static_cast<size_t>(put);
+  }
+  const bool ok = done == bytes.size() && (!executable || fchmod(fd, mode) == 0);
+  return close(fd) == 0 && ok;
+}
+
+}  // namespace linerun::platform

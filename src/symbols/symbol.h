@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+
+#include "symbols/types.h"
+
+namespace linerun {
+
+inline constexpr int kSymbolNameSize = 32;
+// Names are cut to this many characters when a symbol is created.
+inline constexpr int kMaxNameLength = 30;
+inline constexpr int kLibraryNameSize = 80;
+
+// One named thing of a program: variable, array, string, user-type instance
+// or member, label, SUB, library function or built-in value. Records made
+// by CreateSymbol are zero-filled heap blocks owned by the list they are in.
+struct Symbol {
+  char name[kSymbolNameSize];
+  Symbol* prev;
+  Symbol* next;
+  Symbol* params;  // SUB or library function: head of its parameter list
+  Symbol* target;  // POINTER: the symbol pointed at
+  TypeCode type;
+  // Three words whose meaning depends on the kind of symbol.
+  union {
+    int32_t capacity;  // strings: bytes available at data, terminator included
+    int32_t line;      // labels, SUBs, counted-loop variables: a LineTable index
+  };
+  union {
+    int32_t stride;      // strings: bytes per string element
+    int32_t paramCount;  // library functions
+    int32_t limit;       // counted-loop variables: the end value
+  };
+  union {
+    int32_t packing;     // user-type instances
+    int32_t returnType;  // library functions
+    int32_t step;        // counted-loop variables; 0 = no loop active
+    int32_t blockSize;   // MEMORY variables
+  };
+  uint32_t count;  // elements allocated (strings: bytes); 0 = no storage of its own
+  unsigned char* data;  // the value addressed by the most recent lookup
+  unsigned char* base;  // start of the storage block when hasBlock is set
+  uint32_t isStatic;
+  uint32_t isParam;
+  uint32_t isLibraryFunction;
+  uint32_t isConst;
+  uint32_t hasBlock;
+  uint32_t isBorrowed;
+  uint32_t cdeclCall;
+  char libraryName[kLibraryNameSize];
+  int32_t dims[3];
+};
+
+}  // namespace linerun

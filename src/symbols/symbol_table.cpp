@@ -1,0 +1,361 @@
+// Creating symbols and finding them by name.
+#include <strings.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/clib.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+
+namespace linerun {
+namespace {
+
+constexpr int kPlainStringBytes = 255;
+// No block may exceed what a 32-bit engine could address.
+constexpr int64_t kMaxBlockBytes = INT32_MAX;
+
+bool NamesMatch(const char* wanted, const char* stored) { return strcasecmp(wanted, stored) == 0; }
+
+// A name ends at its first blank or tab.
+char* CutAtBlank(char* name) {
+  char* end = name;
+  while (*end != '\0' && !IsBlank(*end)) ++end;
+  return end;
+}
+
+// Restores one character written over by a temporary terminator.
+struct TextCut {
+  char* at = nullptr;
+  char saved = '\0';
+  void Cut(char* position) {
+    at = position;
+    saved = *position;
+    *position = '\0';
+  }
+  void Restore() {
+    if (at != nullptr) *at = saved;
+    at = nullptr;
+  }
+};
+
+}  // namespace
+
+Symbol* Interpreter::CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list) {
+  name = SkipBlanks(name);
+  char* open = FindTopLevel(name, '[', false, false);
+  char* dimsText = nullptr;
+  TextCut bracket;
+  if (open != nullptr) {
+    dimsText = open + 1;
+    bracket.Cut(open);
+  }
+  TextCut blank;
+  blank.Cut(CutAtBlank(name));
+  if (std::strlen(name) > static_cast<size_t>(kMaxNameLength)) name[kMaxNameLength] = '\0';
+  Symbol* symbol = nullptr;
+  if (type == ISTRING && dimsText == nullptr) {
+    errorCode = kErrIStringWithoutSize;
+  } else {
+    symbol = LinkNewSymbol(name, type, list);
+  }
+  blank.Restore();
+  bracket.Restore();
+  if (symbol == nullptr) return nullptr;
+  if (!AllocateSymbolStorage(symbol, count, dimsText)) return nullptr;
+  return symbol;
+}
+
+// Appends a zero-filled record after the last one of the list, refusing a
+// name the list (or, with no list, the current scope) already holds.
+Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list) {
+  Symbol* last = list != nullptr ? list : &stdinSymbol;
+  for (Symbol* walked = last; walked != nullptr; walked = walked->next) {
+    if (NamesMatch(name, walked->name)) {
+      errorCode = kErrDuplicateName;
+      return nullptr;
+    }
+    last = walked;
+  }
+  auto* symbol = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  if (symbol == nullptr) {
+    errorCode = kErrNoMemory;
+    return nullptr;
+  }
+  symbol->prev = last;
+  last->next = symbol;
+  if (list == nullptr) newestGlobal = symbol;
+  std::strncpy(symbol->name, name, kMaxNameLength);
+  symbol->type = type;
+  return symbol;
+}
+
+bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText) {
+  const bool isArray = dimsText != nullptr;
+  if (symbol->type == STRING) {
+    symbol->capacity = kPlainStringBytes;
+    symbol->stride = kPlainStringBytes;
+    if (count != 0) count = kPlainStringBytes;
+  }
+  if (count == 0) {
+    if (isArray || symbol->type == STRING || symbol->type == ISTRING) symbol->hasBlock = 1;
+    if (symbol->type == ISTRING) symbol->type = STRING;
+    return true;
+  }
+  int64_t elements = count;
+  if (isArray) {
+    if (!ReadDimensions(symbol, dimsText)) return false;
+    for (int32_t dimension : symbol->dims) {
+      if (dimension != 0) elements *= dimension;
+    }
+    if (symbol->type == ISTRING) {
+      symbol->dims[0] += 1;
+      symbol->capacity = symbol->dims[0];
+      symbol->stride = 1;
+      elements = symbol->dims[0];
+      for (int i = 1; i < 3; ++i) {
+        if (symbol->dims[i] != 0) elements *= symbol->dims[i];
+      }
+    }
+  }
+  int elementSize = ElementSize(symbol->type);
+  // Window and dialog handles have no size of their own yet are stored and
+  // read as one 32-bit cell; give them that cell.
+  if (symbol->type == WINDOW || symbol->type == DIALOG) elementSize = 4;
+  const int64_t bytes = elements * elementSize;
+  if (elements <= 0 || bytes > kMaxBlockBytes) {
+    errorCode = kErrNoMemory;
+    return false;
+  }
+  unsigned char* block = nullptr;
+  if (bytes > 0) {
+    block = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(bytes), 1));
+    if (block == nullptr) {
+      errorCode = kErrNoMemory;
+      return false;
+    }
+  }
+  symbol->data = block;
+  if (isArray) {
+    symbol->base = block;
+    symbol->hasBlock = 1;
+  } else if (symbol->type == STRING) {
+    symbol->stride = 1;
+    symbol->dims[0] = kPlainStringBytes;
+    symbol->base = block;
+    symbol->hasBlock = 1;
+  }
+  symbol->count = static_cast<uint32_t>(elements);
+  if (symbol->type == ISTRING) symbol->type = STRING;
+  return true;
+}
+
+// Reads up to three dimensions "d0[,d1[,d2]]]" into symbol->dims.
+bool Interpreter::ReadDimensions(Symbol* symbol, char* dimsText) {
+  char* close = std::strchr(dimsText, ']');
+  if (close == nullptr) {
+    errorCode = kErrGeneral;
+    return false;
+  }
+  char* text = dimsText;
+  for (int i = 0; i < 3; ++i) {
+    char* end = text;
+    while (*end != ',' && *end != ']' && *end != '\0') ++end;
+    int32_t dimension = 0;
+    if (!ReadIndexValue(text, end, true, dimension)) return false;
+    if (dimension == 0) {
+      errorCode = kErrZeroDimension;
+      return false;
+    }
+    symbol->dims[i] = dimension;
+    if (*end != ',') break;
+    text = end + 1;
+  }
+  return true;
+}
+
+// One dimension or index written between `text` and `end`. Dimensions read
+// a leading number as an integer (so 2*n is 2); indexes also accept the
+// name of an INT variable.
+bool Interpreter::ReadIndexValue(char* text, char* end, bool isDimension, int32_t& value) {
+  TextCut cut;
+  cut.Cut(end);
+  text = SkipBlanks(text);
+  const char first = *text;
+  bool needsEvaluator;
+  if (isDimension) {
+    needsEvaluator = first == '(' || first == '@' || IsAsciiLetter(first) ||
+                     static_cast<unsigned char>(first) == kTokenByte;
+  } else {
+    needsEvaluator = std::strpbrk(text, "*+-<>|&=~^/(@%\xFE") != nullptr;
+  }
+  bool ok = true;
+  if (needsEvaluator) {
+    ok = EvaluateIndexExpression(text, value);
+  } else if (isDimension || IsDigit(first)) {
+    value = Strtol32(text, nullptr, 0);
+  } else {
+    Symbol* variable = FindSymbol(text, nullptr, false);
+    if (variable == nullptr) {
+      ok = false;
+    } else if (variable->type != INT) {
+      errorCode = kErrWrongType;
+      ok = false;
+    } else {
+      std::memcpy(&value, variable->data, sizeof value);
+    }
+  }
+  cut.Restore();
+  return ok;
+}
+
+Symbol* Interpreter::LookUpInChain(char* name, Symbol* first) {
+  for (Symbol* symbol = first; symbol != nullptr; symbol = symbol->next) {
+    if (NamesMatch(name, symbol->name)) return symbol;
+  }
+  return nullptr;
+}
+
+Symbol* Interpreter::FindSymbol(char* name, Symbol* list, bool allowCall) {
+  name = SkipBlanks(name);
+  const bool longName = std::strlen(name) > 1;
+  TextCut memberCut;
+  char* memberPart = nullptr;
+  if (longName) {
+    char* dot = FindTopLevel(name, '.', true, false);
+    if (dot != nullptr) {
+      memberPart = dot + 1;
+      memberCut.Cut(dot);
+    }
+  }
+  Symbol* symbol = LookUpName(name, list != nullptr ? list : &stdoutSymbol);
+  if (symbol == nullptr && errorCode == 0 && list == nullptr && scopeStack.Count() != 0) {
+    symbol = LookUpName(name, scopeStack.First());
+  }
+  memberCut.Restore();
+  if (symbol == nullptr) return RunNameAsCommand(name, allowCall);
+  if (memberPart == nullptr || symbol->type != USER_0) return symbol;
+  uint32_t handle;
+  std::memcpy(&handle, symbol->data, sizeof handle);
+  auto* head = static_cast<Symbol*>(handles_.Resolve(handle, HandleKind::Instance));
+  if (head == nullptr) {
+    errorCode = kErrUnknownName;
+    return nullptr;
+  }
+  return FindSymbol(memberPart, head, true);
+}
+
+// Steps 3 to 9 of a lookup: the pointer prefix, the index list and the
+// selection of the addressed element within one list.
+Symbol* Interpreter::LookUpName(char* name, Symbol* first) {
+  const bool longName = std::strlen(name) > 1;
+  const bool viaPointer = name[0] == '#';
+  if (viaPointer) ++name;
+  TextCut indexCut;
+  char* indexText = nullptr;
+  if (longName) {
+    char* open = std::strchr(name, '[');
+    if (open != nullptr) {
+      indexText = open + 1;
+      indexCut.Cut(open);
+    }
+  }
+  TextCut blank;
+  blank.Cut(CutAtBlank(name));
+  Symbol* symbol = LookUpInChain(name, first);
+  blank.Restore();
+  indexCut.Restore();
+  if (symbol != nullptr && viaPointer) symbol = symbol->target;
+  if (symbol == nullptr) return nullptr;
+  if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
+  if (!symbol->hasBlock) return symbol;
+  if (indexText == nullptr) {
+    symbol->data = symbol->base;
+    return symbol;
+  }
+  return SelectElement(symbol, indexText) ? symbol : nullptr;
+}
+
+bool Interpreter::SelectElement(Symbol* symbol, char* indexText) {
+  char* close = std::strrchr(indexText, ']');
+  if (close == nullptr) {
+    errorCode = kErrGeneral;
+    return false;
+  }
+  int32_t indexes[3] = {0, 0, 0};
+  int given = 0;
+  char* text = indexText;
+  TextCut closeCut;
+  closeCut.Cut(close);
+  bool ok = true;
+  while (given < 3) {
+    char* comma = FindTopLevel(text, ',', true, true);
+    char* end = comma != nullptr ? comma : close;
+    if (!ReadIndexValue(text, end, false, indexes[given])) {
+      ok = false;
+      break;
+    }
+    ++given;
+    if (comma == nullptr) break;
+    text = comma + 1;
+  }
+  closeCut.Restore();
+  if (!ok) return false;
+  for (int i = 0; i < given; ++i) {
+    if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
+      errorCode = kErrIndexRange;
+      return false;
+    }
+  }
+  const int64_t element =
+      indexes[0] + static_cast<int64_t>(symbol->dims[0]) *
+                       (indexes[1] + static_cast<int64_t>(symbol->dims[1]) * indexes[2]);
+  if (symbol->type == STRING) {
+    symbol->data = symbol->base + element * symbol->stride;
+    if (symbol->stride == 1) symbol->capacity = given == 1 ? 1 : symbol->dims[0] - indexes[0];
+  } else {
+    symbol->data = symbol->base + element * ElementSize(symbol->type);
+  }
+  return true;
+}
+
+// A name that is no symbol: with allowCall, run it as a command line and
+// take its value from the scratch symbol of the result's type.
+Symbol* Interpreter::RunNameAsCommand(char* name, bool allowCall) {
+  if (errorCode == 0) errorCode = kErrUnknownName;
+  Symbol* result = nullptr;
+  if (allowCall && errorCode != kErrIndexRange) {
+    errorCode = 0;
+    ArgBlock* block = AcquireArgBlock();
+    if (block == nullptr) {
+      errorCode = kErrNoMemory;
+    } else if (DecodeLine(block, name) != 0) {
+      errorCode = kErrUnknownName;
+    } else if (Dispatch(block) != nullptr && errorCode == 0) {
+      result = ScratchSymbolFor(block->resultType);
+    }
+    ReleaseArgBlock(block);
+  }
+  if (errorCode != 0) {
+    std::strncpy(unresolvedName, name, kUnresolvedNameSize - 1);
+    unresolvedName[kUnresolvedNameSize - 1] = '\0';
+  }
+  return result;
+}
+
+Symbol* Interpreter::ScratchSymbolFor(int32_t resultType) const {
+  switch (resultType) {
+    case STRING: return sysString;
+    case INT:
+    case UINT: return sysInt;
+    case FLOAT: return sysFloat;
+    case DOUBLE: return sysDouble;
+    case POINTER: return sysPointer;
+    case INT64:
+    case UINT64: return sysInt64;
+    default: return nullptr;
+  }
+}
+
+}  // namespace linerun

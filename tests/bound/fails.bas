@@ -1,0 +1,3 @@
+' ends with an error on line 3
+start:
+END 42

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds bound executables with `linerun build` and checks that they behave
+# exactly as `linerun run` does: same output, same error report, exit
+# status 0 whatever happens, arguments and environment ignored, and a
+# damaged bundle runs nothing.
+set -u
+tool=$1
+here=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+check() {  # description, expected, actual
+  if [ "$2" != "$3" ]; then
+    printf 'FAIL: %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
+    failures=$((failures + 1))
+  fi
+}
+
+"$tool" build "$here/fails.bas" -o "$work/fails" || { echo "build failed"; exit 1; }
+[ -x "$work/fails" ] || { echo "bound executable is not executable"; exit 1; }
+
+expected_err=$(printf 'Error\nAn error has occured\nLine number: 3\nPlease contact the program vendor\n1')
+mkdir "$work/elsewhere"
+actual_err=$(cd "$work/elsewhere" && LINERUN_ANYTHING=1 "$work/fails" extra --args 2>&1 >/dev/null)
+status=$?
+check "bound error report" "$expected_err" "$actual_err"
+check "bound exit status" 0 "$status"
+run_err=$("$tool" run "$here/fails.bas" 2>&1 >/dev/null)
+check "run and bound report alike" "$actual_err" "$run_err"
+
+# A damaged bundle (one byte short) and a stub without any bundle run nothing.
+head -c -1 "$work/fails" >"$work/damaged" && chmod +x "$work/damaged"
+output=$("$work/damaged" 2>&1)
+status=$?
+check "damaged bundle output" "" "$output"
+check "damaged bundle exit status" 0 "$status"
+stub=$(dirname "$tool")/linerun-stub
+output=$("$stub" 2>&1)
+status=$?
+check "bare stub output" "" "$output"
+check "bare stub exit status" 0 "$status"
+
+# tokenize, then build from the tokenised text: the same executable behaviour.
+"$tool" tokenize "$here/fails.bas" -o "$work/fails.tok" || { echo "tokenize failed"; exit 1; }
+"$tool" build "$work/fails.tok" --tokenized -o "$work/from_tokens"
+actual_err=$("$work/from_tokens" 2>&1 >/dev/null)
+check "built from tokenised text" "$expected_err" "$actual_err"
+
+echo "$failures failures"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,5 @@
+' nothing but comments
+; and blank lines
+
+   
+REM and a remark

@@ -1,0 +1,4 @@
+' windows line ends
+
+{op 8} x
+END 7

@@ -1,0 +1,3 @@
+END
+END 1
+this is not a command

@@ -1,0 +1,3 @@
+start: END 1
+again:
+END

@@ -1,0 +1,2 @@
+' a plain word that names no subroutine
+foo bar

@@ -1,0 +1,4 @@
+{op 8} any, args
+{op 75}
+{op 218} x
+{op 249}

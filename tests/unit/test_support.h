@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/interpreter.h"
+
+namespace linerun::testing {
+
+// An interpreter that records its error report instead of printing it.
+class RecordingInterpreter : public Interpreter {
+ public:
+  void ShowError() override {
+    if (errorCode != 0) {
+      reported = true;
+      reportedLine = CurrentSourceLine() + 1;
+      reportedCode = errorCode;
+    }
+  }
+  bool reported = false;
+  unsigned reportedLine = 0;
+  unsigned reportedCode = 0;
+};
+
+// Runs tokenised text the way start-up does and keeps the interpreter for inspection.
+struct ProgramRun {
+  explicit ProgramRun(const std::string& text) : buffer(text.begin(), text.end()) {
+    buffer.push_back('\0');
+    interpreter.programText = buffer.data();
+    initialised = interpreter.Initialise() != 0;
+    if (initialised) result = interpreter.Run(0, 0);
+  }
+  std::vector<char> buffer;
+  RecordingInterpreter interpreter;
+  bool initialised = false;
+  int result = -1;
+};
+
+// The three-byte command token of an opcode, as text.
+inline std::string Token(int opcode) {
+  return std::string{static_cast<char>(0xFF), static_cast<char>(0xE0 + opcode / 16),
+                     static_cast<char>(0xE0 + opcode % 16)};
+}
+
+}  // namespace linerun::testing

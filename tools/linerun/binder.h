@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "startup/bundle.h"
+
+namespace linerun::tool {
+
+// A resource given on the command line as TYPE:NAME=FILE.
+struct ResourceOption {
+  std::string type;
+  std::string name;
+  std::string file;
+};
+
+// Splits TYPE:NAME=FILE; false when a part is missing.
+bool ParseResourceOption(const std::string& written, ResourceOption& option);
+
+// Loads the files of the resource options into a directory; on failure
+// `error` names what could not be read.
+bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory& directory,
+                   std::string& error);
+
+// The bytes of a bound executable: the engine stub followed by a bundle
+// holding the scrambled program and the extra resources.
+std::vector<uint8_t> BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
+                                 const ResourceDirectory& extra);
+
+}  // namespace linerun::tool
