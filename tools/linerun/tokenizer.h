@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace linerun::tool {
+
+// Turns source text into program text: keywords become command tokens and
+// constant names constant references, line by line. Never fails: what it
+// does not recognise is copied. The lines and their ends (LF or CR LF) stay
+// as they are, so line numbers in the engine's reports are the source's.
+std::string Tokenize(std::string_view source);
+
+// True when `text` already holds command tokens (byte 255), i.e. is program
+// text rather than source.
+bool HoldsTokens(std::string_view text);
+
+}  // namespace linerun::tool
