@@ -5,9 +5,58 @@
 ' numbers that error reports give.
 REM This is a remark.
 
+' PRINT writes its values one after the other and ends the line.
+PRINT "Welcome to the linerun tour!"
+PRINT
+' A trailing comma keeps the line open for the next PRINT.
+PRINT "Numbers print with a space after them: ",
+PRINT 1, 2, 3
+
+' Variables are declared with DIM and a type after the colon...
+DIM count: INT
+DIM ratio: DOUBLE
+DIM greeting: STRING
+count = 42
+ratio = 2.5
+greeting = "hello"
+PRINT "count is ", count, "and ratio is", ratio
+' ...or created by their first assignment: a whole number makes an INT,
+' a number with a point a FLOAT, a text a STRING.
+answer = 7
+PRINT "the answer is ", answer
+
+' Strings hold up to 254 characters; a sized string holds what you ask.
+DIM code[4]: ISTRING
+code = "ABCDEFG"
+PRINT "a sized string keeps ", code
+' One index picks a single character of a string.
+greeting[0] = "J"
+PRINT greeting
+
+' Arrays have up to three dimensions, indexed from 0.
+DIM grid[3,2]: INT
+grid[2,1] = 9
+PRINT "grid[2,1] holds ", grid[2,1]
+
+' User types group named members; instances copy member by member.
+TYPE POINT
+  DIM x, y: INT
+END TYPE
+DIM here: POINT
+here.x = 3
+here.y = 4
+DIM there: POINT
+there = here
+PRINT "there is at ", there.x, there.y
+
 ' A name followed by a colon marks a place in the program: a label.
 ' Nothing after the colon on that line ever runs.
-start:
+finish:
+
+' INPUT shows a prompt and reads a line into a variable.
+DIM name: STRING
+INPUT "What is your name? ", name
+PRINT "Goodbye, ", name, "!"
 
 ' Keywords may be written in any case. END stops the program normally.
 end

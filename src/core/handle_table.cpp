@@ -10,6 +10,15 @@ uint32_t HandleTable::Issue(HandleKind kind, void* object) {
   return handle;
 }
 
+uint32_t HandleTable::IssueAddress(void* address) {
+  if (address == nullptr) return 0;
+  auto known = addressHandles_.find(address);
+  if (known != addressHandles_.end()) return known->second;
+  const uint32_t handle = Issue(HandleKind::Address, address);
+  if (handle != 0) addressHandles_[address] = handle;
+  return handle;
+}
+
 void* HandleTable::Resolve(uint32_t handle, HandleKind kind) const {
   auto found = entries_.find(handle);
   if (found == entries_.end() || found->second.kind != kind) return nullptr;
@@ -20,6 +29,7 @@ void* HandleTable::Release(uint32_t handle, HandleKind kind) {
   auto found = entries_.find(handle);
   if (found == entries_.end() || found->second.kind != kind) return nullptr;
   void* object = found->second.object;
+  if (kind == HandleKind::Address) addressHandles_.erase(object);
   entries_.erase(found);
   return object;
 }

@@ -22,11 +22,17 @@ class HandleTable {
  public:
   // Returns 0 when the table is exhausted.
   uint32_t Issue(HandleKind kind, void* object);
+  // The handle of a host address (pointer values): an address already in
+  // the table keeps its handle, so repeated assignments do not grow it.
+  uint32_t IssueAddress(void* address);
   // The object behind a live handle of that kind, else null.
   void* Resolve(uint32_t handle, HandleKind kind) const;
   // Forgets the handle; returns the object it named (null if none).
   void* Release(uint32_t handle, HandleKind kind);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    addressHandles_.clear();
+  }
 
  private:
   struct Entry {
@@ -34,6 +40,7 @@ class HandleTable {
     void* object;
   };
   std::unordered_map<uint32_t, Entry> entries_;
+  std::unordered_map<void*, uint32_t> addressHandles_;
   uint32_t next_ = 1;
 };
 

@@ -15,6 +15,7 @@ namespace linerun {
 
 class Interpreter;
 struct TypeDef;
+struct ArgValue;
 class ResourceDirectory;
 
 // Every command handler has this form: it returns its block to let the run
@@ -67,6 +68,12 @@ class Interpreter {
   // The scratch symbol that holds a command's result of that type, or null.
   Symbol* ScratchSymbolFor(int32_t resultType) const;
 
+  // Expressions (src/expr): the value of an expression. On success with a
+  // string result, stringResult is set and SYSTEM_STRING0 holds the text
+  // (the number returned is then meaningless). On failure returns 0 with
+  // errorCode set. Re-entrant: commands run as calls evaluate again.
+  double Evaluate(const char* text);
+
   // The head of the current chain: the link after the built-in records.
   Symbol* CurrentChain() const { return decimalPrecSymbol.next; }
   void SetCurrentChain(Symbol* head);
@@ -76,10 +83,24 @@ class Interpreter {
   const ResourceDirectory* resources() const { return resources_; }
   HandleTable& handles() { return handles_; }
 
+  // Argument i of a block as a value of the wanted type (a TypeCode or a
+  // WantedGroup); false with errorCode set when there is none.
+  bool GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted);
+
+  // Member-by-member copy of one user-type instance into another.
+  bool CopyRecord(Symbol* destination, Symbol* source);
+  // The head record of a user-type instance whose cell is at `cell`, or null.
+  Symbol* InstanceAt(const unsigned char* cell) const;
+
   // Command handlers, named as the commands they run.
   ArgBlock* NoOpHandler(ArgBlock* block);
+  ArgBlock* OP_PRINT(ArgBlock* block);
+  ArgBlock* OP_INPUT_LINE(ArgBlock* block);
+  ArgBlock* OP_ASSIGN(ArgBlock* block);
+  ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
   ArgBlock* OP_END_PROGRAM(ArgBlock* block);
   ArgBlock* OP_LABEL(ArgBlock* block);
+  ArgBlock* OP_DEFINE_TYPE(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
@@ -127,11 +148,19 @@ class Interpreter {
   bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
   bool ReadDimensions(Symbol* symbol, char* dimsText);
   bool ReadIndexValue(char* text, char* end, bool isDimension, int32_t& value);
-  bool EvaluateIndexExpression(char* text, int32_t& value);
   Symbol* LookUpInChain(char* name, Symbol* first);
   Symbol* LookUpName(char* name, Symbol* first);
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
+  void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
+  bool AppendPrintedValue(const ArgValue& value, size_t& length);
+  bool StoreInputLine(Symbol* target, const char* line);
+  bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
+  bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
+  bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
+                          int32_t capacity);
+  bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
+  bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
   int32_t DecodeImplicitCall(ArgBlock* block, char* line, char* wordEnd);
   int32_t DecodeAssignment(ArgBlock* block, char* line, char* equals);
@@ -143,6 +172,23 @@ class Interpreter {
   HandleTable handles_;
   std::vector<ArgBlock*> spareArgBlocks_;
   const ResourceDirectory* resources_ = nullptr;
+
+  // Expression evaluator state.
+  // Working storage of nested evaluations: one frame per nesting depth,
+  // made on first use, reused afterwards and freed with the interpreter
+  // (src/expr/evaluator.cpp completes the frame type).
+  struct EvalFrame;
+  struct EvalFramePool {
+    EvalFramePool() = default;
+    EvalFramePool(const EvalFramePool&) = delete;
+    EvalFramePool& operator=(const EvalFramePool&) = delete;
+    ~EvalFramePool();
+    // The frame of the current depth; null when memory runs out.
+    EvalFrame* FrameAtDepth();
+    std::vector<EvalFrame*> frames;
+    uint32_t depth = 0;
+  };
+  EvalFramePool evalFrames_;
 };
 
 }  // namespace linerun

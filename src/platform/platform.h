@@ -19,6 +19,11 @@ bool Write(Stream* stream, const char* bytes, size_t length);
 // Closes a stream opened by the program; the standard streams stay open.
 // Accepts null.
 void CloseStream(Stream* stream);
+// Reads one line into buffer (at most size - 1 characters and a terminator);
+// the line end (LF, or CR LF) is not stored, and the rest of a line too long
+// for the buffer is read and dropped, so the next read starts on the next
+// line. False when the input has ended before any character.
+bool ReadLine(Stream* stream, char* buffer, size_t size);
 // Standard output is fully buffered; this pushes what is pending to the console.
 void FlushStandardOutput();
 // Sets up the standard streams for a run (buffering of standard output).

@@ -38,6 +38,20 @@ void CloseStream(Stream* stream) {
   std::fclose(file);
 }
 
+bool ReadLine(Stream* stream, char* buffer, size_t size) {
+  std::FILE* file = AsFile(stream);
+  if (file == nullptr || size == 0) return false;
+  size_t length = 0;
+  int c = std::fgetc(file);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
+    if (length + 1 < size) buffer[length++] = static_cast<char>(c);
+  }
+  if (length > 0 && buffer[length - 1] == '\r' && c == '\n') --length;
+  buffer[length] = '\0';
+  return true;
+}
+
 void FlushStandardOutput() { std::fflush(stdout); }
 
 void PrepareStandardStreams() {

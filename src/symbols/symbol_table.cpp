@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/clib.h"
+#include "core/numbers.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -192,7 +193,9 @@ bool Interpreter::ReadIndexValue(char* text, char* end, bool isDimension, int32_
   }
   bool ok = true;
   if (needsEvaluator) {
-    ok = EvaluateIndexExpression(text, value);
+    const double result = Evaluate(text);
+    ok = errorCode == 0;
+    value = ok ? TruncateToInt32(result) : 0;
   } else if (isDimension || IsDigit(first)) {
     value = Strtol32(text, nullptr, 0);
   } else {
@@ -322,10 +325,14 @@ bool Interpreter::SelectElement(Symbol* symbol, char* indexText) {
 
 // A name that is no symbol: with allowCall, run it as a command line and
 // take its value from the scratch symbol of the result's type.
+// A name whose index or member could not be resolved keeps that error
+// (7 for a range, 14 for an index variable of the wrong type, ...): only a
+// name that is no symbol at all is tried as a command.
 Symbol* Interpreter::RunNameAsCommand(char* name, bool allowCall) {
-  if (errorCode == 0) errorCode = kErrUnknownName;
+  const bool nameFound = errorCode != 0;
+  if (!nameFound) errorCode = kErrUnknownName;
   Symbol* result = nullptr;
-  if (allowCall && errorCode != kErrIndexRange) {
+  if (allowCall && !nameFound) {
     errorCode = 0;
     ArgBlock* block = AcquireArgBlock();
     if (block == nullptr) {

@@ -1,0 +1,173 @@
+// Printing values and reading lines.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/clib.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "platform/platform.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+namespace {
+
+// resultType value that asks OP_PRINT for no line end (an input prompt).
+constexpr int32_t kNoLineEnd = 1;
+// Room for the line end and the terminator after the printed values.
+constexpr size_t kPrintLimit = kScratchTextSize - 2;
+// The input buffer: a line keeps at most 254 characters.
+constexpr size_t kInputLineSize = 255;
+
+// Appends formatted text to the output, cutting it at the buffer's end.
+void AppendFormatted(char* out, size_t& length, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+void AppendFormatted(char* out, size_t& length, const char* format, ...) {
+  if (length >= kPrintLimit) return;
+  va_list args;
+  va_start(args, format);
+  const int written = std::vsnprintf(out + length, kPrintLimit + 1 - length, format, args);
+  va_end(args);
+  if (written > 0) length += std::min(static_cast<size_t>(written), kPrintLimit - length);
+}
+
+bool IsWhole(double value) {
+  double whole;
+  return std::modf(value, &whole) == 0.0;
+}
+
+}  // namespace
+
+bool Interpreter::AppendPrintedValue(const ArgValue& value, size_t& length) {
+  char* out = scratchText;
+  switch (value.type) {
+    case STRING:
+      if (value.text != nullptr) AppendFormatted(out, length, "%s", value.text);
+      break;
+    case CHAR: AppendFormatted(out, length, "%c", value.charValue); break;
+    case INT: AppendFormatted(out, length, "%d ", value.intValue); break;
+    case WORD: AppendFormatted(out, length, "%d", value.intValue); break;
+    case UINT: AppendFormatted(out, length, "%u ", static_cast<uint32_t>(value.intValue)); break;
+    case INT64: AppendFormatted(out, length, "%lld ", static_cast<long long>(value.int64Value)); break;
+    case UINT64:
+      AppendFormatted(out, length, "%llu ", static_cast<unsigned long long>(value.int64Value));
+      break;
+    case FLOAT:
+    case DOUBLE:
+      if (!IsWhole(value.doubleValue)) {
+        AppendFormatted(out, length, " %.*f", decimalPrec, value.doubleValue);
+      } else if (std::fabs(value.doubleValue) < 9223372036854775808.0) {
+        AppendFormatted(out, length, "%lld ", static_cast<long long>(value.int64Value));
+      } else {
+        // Whole numbers beyond the 64-bit range (and infinities) print whole.
+        AppendFormatted(out, length, "%.0f ", value.doubleValue);
+      }
+      break;
+    case MEMORY: case WINDOW: case DIALOG: case BFILE: case USER_0: case POINTER:
+      AppendFormatted(out, length, "%08X ", value.raw);
+      break;
+    case ARRAY_0:
+    case FILE_T:
+      AppendFormatted(out, length, "%%");
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
+  const bool toFile = block->toFile != 0;
+  size_t length = 0;
+  ArgValue value;
+  for (int i = toFile ? 1 : 0; i < block->argCount; ++i) {
+    if (block->args[i][0] == '\0') continue;
+    if (!GetArgValue(value, block, i, WANT_ANY)) return nullptr;
+    AppendPrintedValue(value, length);
+  }
+  const bool lastEmpty = block->argCount > 0 && block->args[block->argCount - 1][0] == '\0';
+  if (toFile) {
+    scratchText[length++] = '\n';
+    block->toFile = 0;
+    Symbol* file = FindSymbol(block->args[0], nullptr, false);
+    if (file == nullptr) return nullptr;
+    uint32_t handle = 0;
+    if (file->data != nullptr) std::memcpy(&handle, file->data, sizeof handle);
+    auto* stream = static_cast<platform::Stream*>(handles_.Resolve(handle, HandleKind::Stream));
+    if (file->type != FILE_T || stream == nullptr) {
+      errorCode = kErrFileNotOpen;
+      return nullptr;
+    }
+    platform::Write(stream, scratchText, length);
+    return block;
+  }
+  if (block->argCount == 0 || (block->resultType != kNoLineEnd && !lastEmpty)) {
+    scratchText[length++] = '\n';
+  }
+  if (length > 0) platform::Write(platform::StandardOutput(), scratchText, length);
+  return block;
+}
+
+ArgBlock* Interpreter::OP_INPUT_LINE(ArgBlock* block) {
+  if (block->argCount == 0) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  int targetIndex = 0;
+  if (*SkipBlanks(block->args[0]) == '"') {
+    if (block->argCount < 2) {
+      errorCode = kErrArgumentCount;
+      return nullptr;
+    }
+    const uint16_t argCount = block->argCount;
+    block->argCount = 1;
+    block->resultType = kNoLineEnd;
+    ArgBlock* printed = OP_PRINT(block);
+    block->argCount = argCount;
+    block->resultType = kNoResult;
+    if (printed == nullptr) return nullptr;
+    targetIndex = 1;
+  }
+  Symbol* target = FindSymbol(block->args[targetIndex], nullptr, false);
+  if (target == nullptr) return nullptr;
+  platform::FlushStandardOutput();
+  char line[kInputLineSize];
+  if (!platform::ReadLine(platform::StandardInput(), line, sizeof line)) {
+    errorCode = kErrEndOfInput;
+    return nullptr;
+  }
+  return StoreInputLine(target, line) ? block : nullptr;
+}
+
+bool Interpreter::StoreInputLine(Symbol* target, const char* line) {
+  unsigned char* data = target->data;
+  auto store = [data](auto number) { std::memcpy(data, &number, sizeof number); };
+  if (data == nullptr) {
+    errorCode = kErrWrongType;
+    return false;
+  }
+  switch (target->type) {
+    case STRING:
+      CopyText(reinterpret_cast<char*>(data), line, target->capacity - 1);
+      break;
+    case CHAR: store(static_cast<uint8_t>(line[0])); break;
+    case INT:
+    case UINT: store(Strtol32(line, nullptr, 0)); break;
+    case WORD: store(static_cast<uint16_t>(Strtol32(line, nullptr, 0))); break;
+    case FLOAT: store(static_cast<float>(std::atof(line))); break;
+    case DOUBLE: store(std::atof(line)); break;
+    case INT64:
+    case UINT64: store(Atoi64(line)); break;
+    default:
+      errorCode = kErrWrongType;
+      return false;
+  }
+  return true;
+}
+
+}  // namespace linerun

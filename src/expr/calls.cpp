@@ -1,0 +1,147 @@
+// Commands, SUBs and library functions called inside an expression.
+#include <cstdio>
+#include <cstring>
+
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/numbers.h"
+#include "expr/evaluator.h"
+
+namespace linerun::expr {
+namespace {
+
+// A whole number within 32 bits is passed as an integer, any other with
+// sixteen decimals. A text that does not fit its slot is refused, not cut.
+bool FormatNumberArgument(double value, char* slot) {
+  const int32_t whole = TruncateToInt32(value);
+  const int written = static_cast<double>(whole) == value ? std::snprintf(slot, kSlotSize, "%d", whole)
+                                                          : std::snprintf(slot, kSlotSize, "%.16f", value);
+  return written >= 0 && written < kSlotSize;
+}
+
+// The quotes take two of the slot's characters.
+bool FormatStringArgument(const char* text, char* slot) {
+  if (std::strlen(text) > static_cast<size_t>(kMaxArgLength - 2)) return false;
+  std::snprintf(slot, kSlotSize, "\"%s\"", text);
+  return true;
+}
+
+bool CopyNameArgument(const char* text, char* slot) {
+  const size_t length = std::strlen(text);
+  if (length > static_cast<size_t>(kMaxArgLength)) return false;
+  std::memcpy(slot, text, length + 1);
+  return true;
+}
+
+// Gives a borrowed block back on every path out of a call.
+class BlockLease {
+ public:
+  explicit BlockLease(Interpreter& interpreter) : interpreter_(interpreter), block_(interpreter.AcquireArgBlock()) {}
+  ~BlockLease() { interpreter_.ReleaseArgBlock(block_); }
+  BlockLease(const BlockLease&) = delete;
+  BlockLease& operator=(const BlockLease&) = delete;
+  ArgBlock* block() const { return block_; }
+
+ private:
+  Interpreter& interpreter_;
+  ArgBlock* block_;
+};
+
+}  // namespace
+
+char* Evaluator::RunCall(char* start, char* end, Operand& out) {
+  BlockLease lease(interpreter_);
+  if (lease.block() == nullptr) return FailAt(kErrNoMemory);
+  ArgBlock& block = *lease.block();
+  int firstArgument = 0;
+  if (static_cast<unsigned char>(*start) == kTokenByte) {
+    const int opcode = TokenOpcode(start);
+    if (opcode < 0) return FailAt(kErrGeneral);
+    block.opcode = static_cast<uint16_t>(opcode);
+  } else {
+    if (!PrepareSubCall(start, end, block)) return nullptr;
+    firstArgument = 1;
+  }
+  char* next = AddSlotArguments(end, block, firstArgument);
+  if (next == nullptr) return nullptr;
+  block.resultType = kNoResult;
+  block.toFile = 0;
+  block.argText = block.args[0];
+  const ArgBlock* done = interpreter_.Dispatch(&block);
+  if (interpreter_.errorCode != 0) return nullptr;
+  // A handler that stopped the run without an error left no value.
+  const int32_t resultType = done != nullptr ? block.resultType : kNoResult;
+  return ReadCallResult(resultType, out) ? next : nullptr;
+}
+
+// A named call must name a SUB or library function; its name is argument 0.
+bool Evaluator::PrepareSubCall(char* start, char* end, ArgBlock& block) {
+  char* nameEnd = TrimTrailingBlanks(start, end);
+  const auto length = static_cast<size_t>(nameEnd - start);
+  if (length > static_cast<size_t>(kMaxArgLength)) return Fail(kErrGeneral);
+  const char saved = *nameEnd;
+  *nameEnd = '\0';
+  const Symbol* routine = interpreter_.FindSymbol(start, nullptr, false);
+  *nameEnd = saved;
+  if (routine == nullptr || routine->type != LABEL_0) {
+    if (interpreter_.errorCode == 0) interpreter_.errorCode = kErrGeneral;
+    return false;
+  }
+  std::memcpy(block.args[0], start, length);
+  block.args[0][length] = '\0';
+  block.kinds[0] = ARG_NAME;
+  block.opcode = routine->isLibraryFunction ? Opcode::OP_CALL_LIBRARY_FUNCTION : Opcode::OP_CALL_SUB;
+  return true;
+}
+
+// Each slot reference right after the name is one argument; an empty
+// group adds none.
+char* Evaluator::AddSlotArguments(char* at, ArgBlock& block, int first) {
+  int index = first;
+  for (; IsSlotByte(*at); at += 2) {
+    if (at[1] == '\0') return FailAt(kErrGeneral);
+    if (*at == kEmptyGroupByte) continue;
+    if (index == kMaxArgs) return FailAt(kErrGeneral);
+    if (!AddSlotArgument(*at, static_cast<unsigned char>(at[1]), block, index)) return nullptr;
+    ++index;
+  }
+  block.argCount = static_cast<uint16_t>(index);
+  if (index == 0) block.args[0][0] = '\0';
+  return at;
+}
+
+bool Evaluator::AddSlotArgument(char kindByte, int slot, ArgBlock& block, int index) {
+  char* destination = block.args[index];
+  if (kindByte == kNumberSlotByte) {
+    const double* value = NumberSlot(slot);
+    if (value == nullptr || !FormatNumberArgument(*value, destination)) return Fail(kErrGeneral);
+    block.kinds[index] = ARG_NUMBER;
+    return true;
+  }
+  const StrBuf* text = StringSlot(slot);
+  if (text == nullptr) return Fail(kErrGeneral);
+  if (kindByte == kStringSlotByte) {
+    if (!FormatStringArgument(text->text(), destination)) return Fail(kErrGeneral);
+    block.kinds[index] = ARG_STRING;
+    return true;
+  }
+  if (!CopyNameArgument(text->text(), destination)) return Fail(kErrGeneral);
+  block.kinds[index] = text->text()[0] == '-' ? ARG_EXPRESSION : ARG_NAME;
+  return true;
+}
+
+// A whole expression that names a SUB, library function or label runs it
+// as a line of its own, in the interpreter's block for such calls.
+bool Evaluator::CallLabel(char* name, Operand& out) {
+  ArgBlock* block = interpreter_.nestedArgs;
+  if (block == nullptr) return Fail(kErrGeneral);
+  if (interpreter_.DecodeLine(block, name) != 0) {
+    if (interpreter_.errorCode == 0) interpreter_.errorCode = kErrGeneral;
+    return false;
+  }
+  const ArgBlock* done = interpreter_.Dispatch(block);
+  if (interpreter_.errorCode != 0) return false;
+  return ReadCallResult(done != nullptr ? block->resultType : kNoResult, out);
+}
+
+}  // namespace linerun::expr

@@ -1,0 +1,195 @@
+// Reading a command's arguments as typed values.
+#include "symbols/arg_value.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/clib.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "core/numbers.h"
+
+namespace linerun {
+namespace {
+
+template <typename T>
+T ReadCell(const unsigned char* data) {
+  T value{};
+  if (data != nullptr) std::memcpy(&value, data, sizeof value);
+  return value;
+}
+
+void SetFromDouble(ArgValue& value, double number) {
+  value.doubleValue = number;
+  value.floatValue = static_cast<float>(number);
+  value.int64Value = TruncateToInt64(number);
+  value.intValue = TruncateToInt32(number);
+}
+
+void SetFromInt64(ArgValue& value, int64_t number) {
+  value.int64Value = number;
+  value.intValue = static_cast<int32_t>(number);
+  value.doubleValue = static_cast<double>(number);
+  value.floatValue = static_cast<float>(number);
+}
+
+void ReadNumberLiteral(ArgValue& value, const char* text, int wanted) {
+  if (FindTopLevel(const_cast<char*>(text), '.', false, false) != nullptr) {
+    SetFromDouble(value, std::atof(text));
+    value.type = FLOAT;
+  } else if (std::strchr(text, 'x') != nullptr) {
+    const uint32_t bits = Strtoul32(text, nullptr, 0);
+    value.intValue = static_cast<int32_t>(bits);
+    value.int64Value = bits;
+    value.doubleValue = value.intValue;
+    value.floatValue = static_cast<float>(value.intValue);
+    value.type = INT;
+  } else {
+    SetFromInt64(value, Atoi64(text));
+    const bool fits = value.int64Value >= INT32_MIN && value.int64Value <= INT32_MAX;
+    value.type = fits ? INT : INT64;
+    if (fits) {
+      value.doubleValue = value.intValue;
+      value.floatValue = static_cast<float>(value.intValue);
+    }
+  }
+  if ((wanted == WANT_HANDLE || wanted == WINDOW) && value.type != FLOAT) {
+    value.type = WINDOW;
+    value.raw = static_cast<uint32_t>(value.intValue);
+  }
+}
+
+bool TypeIsWanted(int type, int wanted) {
+  switch (wanted) {
+    case WANT_ANY:
+    case WANT_HANDLE: return true;
+    case WANT_NUMBER: return IsNumericType(type);
+    case INT: return type == INT || type == UINT;
+    default: return type == wanted;
+  }
+}
+
+uint8_t MismatchCode(int wanted) {
+  if (wanted == WANT_NUMBER) return kErrNumberRequired;
+  if (wanted == INT) return kErrIntRequired;
+  return kErrWrongType;
+}
+
+}  // namespace
+
+bool IsNumericType(int type) {
+  switch (type) {
+    case CHAR: case INT: case FLOAT: case WORD: case DOUBLE: case INT64: case UINT64: case UINT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The value of a variable, by its type.
+void Interpreter::ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted) {
+  value.symbol = symbol;
+  value.dataPtr = symbol->data;
+  value.type = symbol->type;
+  const unsigned char* data = symbol->data;
+  switch (symbol->type) {
+    case STRING:
+      value.text = reinterpret_cast<const char*>(data);
+      break;
+    case CHAR:
+      value.charValue = ReadCell<uint8_t>(data);
+      value.intValue = value.charValue;
+      value.int64Value = value.charValue;
+      break;
+    case INT:
+      SetFromInt64(value, ReadCell<int32_t>(data));
+      break;
+    case FLOAT:
+      SetFromDouble(value, ReadCell<float>(data));
+      value.floatValue = ReadCell<float>(data);
+      break;
+    case WORD:
+      SetFromInt64(value, ReadCell<uint16_t>(data));
+      break;
+    case DOUBLE:
+      SetFromDouble(value, ReadCell<double>(data));
+      break;
+    case INT64:
+    case UINT64:
+      SetFromInt64(value, ReadCell<int64_t>(data));
+      break;
+    case UINT:
+      SetFromInt64(value, ReadCell<uint32_t>(data));
+      break;
+    case MEMORY:
+      value.raw = ReadCell<uint32_t>(data);
+      value.text = static_cast<const char*>(handles_.Resolve(value.raw, HandleKind::MemoryBlock));
+      if (wanted == STRING) value.type = STRING;
+      break;
+    case LABEL_0:
+      errorCode = kErrGeneral;
+      break;
+    default:
+      value.raw = ReadCell<uint32_t>(data);
+      break;
+  }
+}
+
+bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted) {
+  std::memset(&value, 0, sizeof value);
+  if (index < 0 || index >= block->argCount) {
+    errorCode = kErrArgumentCount;
+    return false;
+  }
+  char* text = block->args[index];
+  switch (block->kinds[index]) {
+    case ARG_NUMBER:
+      ReadNumberLiteral(value, text, wanted);
+      break;
+    case ARG_STRING: {
+      char* open = std::strchr(text, '"');
+      char* close = open != nullptr ? std::strrchr(open + 1, '"') : nullptr;
+      if (close == nullptr) {
+        errorCode = kErrGeneral;
+        return false;
+      }
+      *close = '\0';
+      value.text = open + 1;
+      value.type = STRING;
+      break;
+    }
+    case ARG_NAME: {
+      Symbol* symbol = FindSymbol(text, nullptr, true);
+      if (symbol == nullptr) {
+        if (errorCode == 0) errorCode = kErrGeneral;
+        return false;
+      }
+      ReadSymbolValue(value, symbol, wanted);
+      break;
+    }
+    case ARG_EXPRESSION: {
+      const double result = Evaluate(text);
+      if (errorCode != 0) return false;
+      if (stringResult) {
+        value.text = reinterpret_cast<const char*>(sysString->data);
+        value.type = STRING;
+      } else {
+        SetFromDouble(value, result);
+        value.type = DOUBLE;
+      }
+      break;
+    }
+    default:
+      errorCode = kErrGeneral;
+      return false;
+  }
+  if (errorCode != 0) return false;
+  if (!TypeIsWanted(value.type, wanted)) {
+    errorCode = MismatchCode(wanted);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace linerun

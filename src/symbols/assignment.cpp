@@ -1,0 +1,285 @@
+// Assignment: one value, or a list of values into consecutive elements.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/clib.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "core/numbers.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+namespace {
+
+template <typename T>
+void Put(unsigned char* destination, T value) {
+  std::memcpy(destination, &value, sizeof value);
+}
+
+template <typename T>
+T Get(const unsigned char* source) {
+  T value{};
+  if (source != nullptr) std::memcpy(&value, source, sizeof value);
+  return value;
+}
+
+// The type an assignment gives a target it creates, from its first source.
+TypeCode TypeForNewTarget(ArgKind kind, const char* source, const char* target) {
+  const bool stringName = std::strchr(target, '$') != nullptr;
+  switch (kind) {
+    case ARG_NUMBER: return std::strchr(source, '.') != nullptr ? FLOAT : INT;
+    case ARG_STRING: return STRING;
+    case ARG_NAME: return stringName ? STRING : INT;
+    default: return stringName ? STRING : FLOAT;
+  }
+}
+
+// String copy rule: capacity - 1 characters and a terminator; a single
+// character position (capacity 1) takes exactly one character.
+void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text) {
+  CopyText(reinterpret_cast<char*>(destination), text, capacity - 1);
+}
+
+// Stores a number computed by an expression into a numeric or handle target.
+bool StoreNumber(unsigned char* destination, TypeCode type, double number) {
+  switch (type) {
+    case CHAR: Put(destination, static_cast<uint8_t>(TruncateToInt64(number))); return true;
+    case WORD: Put(destination, static_cast<uint16_t>(TruncateToInt64(number))); return true;
+    case INT: case UINT: case MEMORY: case WINDOW: case DIALOG:
+      Put(destination, TruncateToInt32(number));
+      return true;
+    case FLOAT: Put(destination, static_cast<float>(number)); return true;
+    case DOUBLE: Put(destination, number); return true;
+    case INT64: case UINT64: Put(destination, TruncateToInt64(number)); return true;
+    default: return false;
+  }
+}
+
+// Converts a variable's value of another type into the target's type, as
+// the conversion table allows; false for a pair it refuses.
+bool ConvertValue(unsigned char* destination, TypeCode target, const ArgValue& source) {
+  const TypeCode from = static_cast<TypeCode>(source.type);
+  const auto is = [from](std::initializer_list<TypeCode> types) {
+    for (TypeCode t : types) {
+      if (t == from) return true;
+    }
+    return false;
+  };
+  const bool fromFloating = is({FLOAT, DOUBLE});
+  switch (target) {
+    case CHAR:
+      if (from == STRING) return Put(destination, static_cast<uint8_t>(source.text ? source.text[0] : 0)), true;
+      if (is({INT, WORD, UINT})) return Put(destination, static_cast<uint8_t>(source.intValue)), true;
+      if (fromFloating) return Put(destination, static_cast<uint8_t>(TruncateToInt64(source.doubleValue))), true;
+      return false;
+    case INT:
+      if (is({CHAR, WORD, UINT})) return Put(destination, source.intValue), true;
+      if (fromFloating) return Put(destination, TruncateToInt32(source.doubleValue)), true;
+      return false;
+    case FLOAT:
+      if (is({CHAR, INT, WORD, UINT})) return Put(destination, static_cast<float>(source.int64Value)), true;
+      if (from == DOUBLE) return Put(destination, static_cast<float>(source.doubleValue)), true;
+      return false;
+    case WORD:
+      if (is({CHAR, INT})) return Put(destination, static_cast<uint16_t>(source.intValue)), true;
+      if (fromFloating) return Put(destination, static_cast<uint16_t>(TruncateToInt64(source.doubleValue))), true;
+      return false;
+    case DOUBLE:
+      if (is({CHAR, INT, WORD, INT64, UINT64, UINT})) return Put(destination, static_cast<double>(source.int64Value)), true;
+      if (from == FLOAT) return Put(destination, static_cast<double>(source.floatValue)), true;
+      return false;
+    case INT64:
+    case UINT64:
+      if (is({CHAR, WORD, UINT, INT, INT64, UINT64})) return Put(destination, source.int64Value), true;
+      if (fromFloating) return Put(destination, TruncateToInt64(source.doubleValue)), true;
+      return false;
+    case UINT:
+      if (is({CHAR, WORD, INT})) return Put(destination, source.intValue), true;
+      if (fromFloating) return Put(destination, TruncateToInt32(source.doubleValue)), true;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Bytes one plain value of the type occupies when copied whole.
+int CopyWidth(TypeCode type) {
+  switch (type) {
+    case CHAR: return 1;
+    case WORD: return 2;
+    case INT: case FLOAT: case UINT: case MEMORY: case FILE_T: case BFILE: return 4;
+    case DOUBLE: case INT64: case UINT64: return 8;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
+  if (block->argCount < 2) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  char* targetText = block->args[0];
+  Symbol* target = FindSymbol(targetText, nullptr, true);
+  if (target == nullptr) {
+    const bool mayCreate = autoDeclare && errorCode != kErrIndexRange &&
+                           std::strpbrk(targetText, "[.") == nullptr;
+    if (!mayCreate) return nullptr;
+    errorCode = 0;
+    const TypeCode type = TypeForNewTarget(block->kinds[1], SkipBlanks(block->args[1]), targetText);
+    target = CreateSymbol(targetText, type, 1, nullptr);
+    if (target == nullptr) return nullptr;
+    errorCode = 0;
+  }
+  if (target->isConst) {
+    errorCode = kErrAssignToConstant;
+    return nullptr;
+  }
+  if (block->argCount > 2 && !target->hasBlock) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  // Sources may look the target up again (a[1] = a[2]) and move its data
+  // pointer, so the destination is fixed before any source is read.
+  unsigned char* first = target->data;
+  const int32_t capacity = target->capacity;
+  const bool isString = target->type == STRING;
+  const int64_t step = isString ? capacity : ElementSize(target->type);
+  int64_t blockEnd = 0;
+  if (target->hasBlock) {
+    blockEnd = isString ? target->stride : ElementSize(target->type);
+    for (int32_t dimension : target->dims) {
+      if (dimension != 0) blockEnd *= dimension;
+    }
+  }
+  for (int k = 1; k < block->argCount; ++k) {
+    unsigned char* destination = first + (k - 1) * step;
+    const int64_t needed = isString ? capacity : ElementSize(target->type);
+    if (target->hasBlock && (destination < target->base || destination + needed > target->base + blockEnd)) {
+      errorCode = kErrBeyondEnd;
+      return nullptr;
+    }
+    if (!StoreAssignedValue(block, k, target, destination, capacity)) return nullptr;
+  }
+  target->data = first;
+  return block;
+}
+
+bool Interpreter::StoreAssignedValue(ArgBlock* block, int index, Symbol* target,
+                                     unsigned char* destination, int32_t capacity) {
+  const TypeCode type = target->type;
+  char* source = SkipBlanks(block->args[index]);
+  const auto refuse = [this](uint8_t code) {
+    errorCode = code;
+    return false;
+  };
+  if (destination == nullptr) return refuse(kErrCannotStore);
+  switch (block->kinds[index]) {
+    case ARG_NUMBER:
+      return StoreNumberLiteral(source, target, destination);
+    case ARG_STRING: {
+      ArgValue value;
+      if (!GetArgValue(value, block, index, WANT_ANY)) return false;
+      if (type == STRING) return CopyIntoString(destination, capacity, value.text), true;
+      if (type == CHAR) return Put(destination, static_cast<uint8_t>(value.text[0])), true;
+      return refuse(kErrCannotStore);
+    }
+    case ARG_NAME: {
+      Symbol* from = FindSymbol(source, nullptr, true);
+      if (from == nullptr) return errorCode != 0 ? false : refuse(kErrGeneral);
+      return StoreFromSymbol(from, target, destination, capacity);
+    }
+    case ARG_EXPRESSION: {
+      const double number = Evaluate(source);
+      if (errorCode != 0) return false;
+      if (type == STRING) {
+        if (!stringResult) return refuse(kErrCannotStore);
+        return CopyIntoString(destination, capacity, reinterpret_cast<const char*>(sysString->data)), true;
+      }
+      if (stringResult) return refuse(kErrCannotStore);
+      if (type == POINTER) {
+        std::memcpy(destination, sysPointer->data, 4);
+        target->target = sysPointer->target;
+        return true;
+      }
+      return StoreNumber(destination, type, number) || refuse(kErrCannotStore);
+    }
+    default:
+      return refuse(kErrGeneral);
+  }
+}
+
+// A number literal converted by the target's type: the integer types read
+// it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
+bool Interpreter::StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination) {
+  switch (target->type) {
+    case CHAR: Put(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
+    case WORD: Put(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
+    case FLOAT: Put(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
+    case DOUBLE: Put(destination, std::strtod(literal, nullptr)); return true;
+    case INT64:
+    case UINT64:
+      if (literal[0] != '\0' && literal[1] == 'x') {
+        const double number = Evaluate(literal);
+        if (errorCode != 0) return false;
+        Put(destination, TruncateToInt64(number));
+      } else {
+        Put(destination, Atoi64(literal));
+      }
+      return true;
+    case UINT: Put(destination, Strtoul32(literal, nullptr, 0)); return true;
+    case INT: case MEMORY: case POINTER: case SYSTEM_0: case WINDOW: case DIALOG:
+      Put(destination, Strtol32(literal, nullptr, 0));
+      return true;
+    default:
+      // Strings, labels and the stream and instance cells take no number:
+      // a number in a stream's or instance's cell would forge a reference.
+      errorCode = kErrCannotStore;
+      return false;
+  }
+}
+
+bool Interpreter::StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity) {
+  const TypeCode type = target->type;
+  if (type == POINTER) {
+    if (from->type == POINTER) {
+      std::memcpy(destination, from->data, 4);
+      target->target = from->target;
+    } else {
+      Put(destination, handles_.IssueAddress(from->data));
+      target->target = from;
+    }
+    return true;
+  }
+  if (from->type == type) {
+    if (type == STRING) {
+      CopyIntoString(destination, capacity, reinterpret_cast<const char*>(from->data));
+      return true;
+    }
+    if (type == USER_0) return CopyRecord(InstanceAt(destination), InstanceAt(from->data));
+    const int width = CopyWidth(type);
+    if (width == 0 || from->data == nullptr) {
+      errorCode = kErrCannotStore;
+      return false;
+    }
+    std::memmove(destination, from->data, static_cast<size_t>(width));
+    return true;
+  }
+  if (type == STRING && from->type == CHAR) {
+    destination[0] = Get<uint8_t>(from->data);
+    return true;
+  }
+  ArgValue value;
+  std::memset(&value, 0, sizeof value);
+  ReadSymbolValue(value, from, WANT_ANY);
+  if (errorCode != 0) return false;
+  if (!ConvertValue(destination, type, value)) {
+    errorCode = kErrCannotStore;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace linerun

@@ -1,0 +1,2 @@
+DIM n: INT
+DIM total, n: FLOAT

@@ -1,0 +1,34 @@
+' INPUT stores a line by the target's type.
+DIM i: INT
+DIM w: WORD
+DIM f: FLOAT
+DIM d: DOUBLE
+DIM big: INT64
+DIM c: CHAR
+DIM s: STRING
+DIM short[10]: ISTRING
+INPUT i
+PRINT i
+INPUT i
+PRINT i
+INPUT i
+PRINT i
+INPUT "number? ", i
+PRINT i
+INPUT w
+PRINT w
+INPUT f
+PRINT f
+INPUT d
+PRINT d
+INPUT big
+PRINT big
+INPUT c
+PRINT c
+INPUT s
+PRINT s
+INPUT short
+PRINT short
+INPUT s
+PRINT s
+INPUT s

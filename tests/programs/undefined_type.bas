@@ -1,0 +1,2 @@
+' a type nobody defined
+DIM p: POINT
