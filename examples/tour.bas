@@ -25,6 +25,16 @@ PRINT "count is ", count, "and ratio is", ratio
 answer = 7
 PRINT "the answer is ", answer
 
+' Expressions follow the usual precedence; ^ is a power, % a remainder,
+' comparisons give 1 or 0, and + joins texts.
+PRINT "2 + 3 * 4 = ", 2 + 3 * 4, "and 2 ^ 10 = ", 2 ^ 10
+PRINT "17 % 5 = ", 17 % 5, "and 7 / 2 =", 7 / 2
+PRINT "is 3 > 2? ", 3 > 2
+full$ = greeting + ", world"
+PRINT full$
+' Predefined constants start with @.
+PRINT "@YELLOW is ", @YELLOW
+
 ' Strings hold up to 254 characters; a sized string holds what you ask.
 DIM code[4]: ISTRING
 code = "ABCDEFG"

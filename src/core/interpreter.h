@@ -87,6 +87,13 @@ class Interpreter {
   // WantedGroup); false with errorCode set when there is none.
   bool GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted);
 
+  // The return value protocol: a command leaves its value in the scratch
+  // symbol of the value's type and names that type in its block.
+  void ReturnString(ArgBlock* block, const char* text, size_t maxLength);
+  void ReturnInt(ArgBlock* block, int32_t value);
+  void ReturnFloat(ArgBlock* block, float value);
+  void ReturnDouble(ArgBlock* block, double value);
+
   // Member-by-member copy of one user-type instance into another.
   bool CopyRecord(Symbol* destination, Symbol* source);
   // The head record of a user-type instance whose cell is at `cell`, or null.
@@ -101,6 +108,7 @@ class Interpreter {
   ArgBlock* OP_END_PROGRAM(ArgBlock* block);
   ArgBlock* OP_LABEL(ArgBlock* block);
   ArgBlock* OP_DEFINE_TYPE(ArgBlock* block);
+  ArgBlock* OP_GET_PROGRAM_DIRECTORY(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;

@@ -46,5 +46,14 @@ check "bare stub exit status" 0 "$status"
 actual_err=$("$work/from_tokens" 2>&1 >/dev/null)
 check "built from tokenised text" "$expected_err" "$actual_err"
 
+# The program's directory is the executable's own (not the working
+# directory); under `linerun run` it is the source file's.
+mkdir -p "$work/bin"
+"$tool" build "$here/where.bas" -o "$work/bin/where"
+output=$(cd "$work/elsewhere" && "$work/bin/where")
+check "bound program directory" "$(realpath "$work/bin")/" "$output"
+output=$(cd "$work/elsewhere" && "$tool" run "$here/where.bas")
+check "run program directory" "$(realpath "$here")/" "$output"
+
 echo "$failures failures"
 [ "$failures" -eq 0 ]

@@ -21,3 +21,7 @@ DIM q: POINT
 q = p
 p.x = 100
 PRINT q.x, q.y
+DIM copy: SEGMENT
+copy = seg
+seg.b.y = 1
+PRINT copy.b.y, copy.title

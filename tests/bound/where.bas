@@ -1,0 +1,2 @@
+' prints the directory the program runs from
+PRINT APPDIR$

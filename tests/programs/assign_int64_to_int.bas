@@ -1,0 +1,3 @@
+DIM big: INT64
+DIM i: INT
+i = big
