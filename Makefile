@@ -4,7 +4,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ libgtest-dev
+PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config
 
 .PHONY: all run test deps build build-asan clean
 

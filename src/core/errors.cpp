@@ -6,6 +6,7 @@
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
+#include "symbols/memory_block.h"
 #include "symbols/type_def.h"
 
 namespace linerun {
@@ -69,8 +70,12 @@ int32_t Interpreter::Reset(const char* message) {
   lineStarts = nullptr;
   lineNumbers = nullptr;
   controlTop = 0;
+  while (!unnamed_.empty()) ReleaseVariable(unnamed_.back());
   FreeSymbols(&stdoutSymbol, false);
   LinkBuiltInSymbols();
+  // Blocks the program never released go with the run.
+  handles_.ReleaseAll(HandleKind::MemoryBlock, [](void* block) { FreeBlock(static_cast<unsigned char*>(block)); });
+  activeCallHeads_.clear();
   sysString = sysInt = sysFloat = sysDouble = sysPointer = sysInt64 = nullptr;
   FreeTypeDefs();
   namedConsts.Clear();
@@ -126,15 +131,11 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
       symbol->next = nullptr;
       return;
     }
-    if (symbol->count != 0) {
-      if (symbol->hasBlock) symbol->data = symbol->base;
-      if (!symbol->isStatic && !symbol->isBorrowed) {
-        std::free(symbol->data);
-        symbol->data = nullptr;
-        symbol->base = nullptr;
-      }
+    FreeSymbolStorage(symbol);
+    if (!symbol->isStatic) {
+      ForgetSymbol(symbol);
+      std::free(symbol);
     }
-    if (!symbol->isStatic) std::free(symbol);
     symbol = previous;
   }
 }

@@ -19,6 +19,27 @@ uint32_t HandleTable::IssueAddress(void* address) {
   return handle;
 }
 
+void HandleTable::ReleaseAddressesIn(const void* begin, const void* end) {
+  const auto* from = static_cast<const unsigned char*>(begin);
+  const auto* to = static_cast<const unsigned char*>(end);
+  for (auto known = addressHandles_.begin(); known != addressHandles_.end();) {
+    const auto* address = static_cast<const unsigned char*>(known->first);
+    if (address >= from && address < to) {
+      entries_.erase(known->second);
+      known = addressHandles_.erase(known);
+    } else {
+      ++known;
+    }
+  }
+}
+
+bool HandleTable::Rebind(uint32_t handle, HandleKind kind, void* object) {
+  auto found = entries_.find(handle);
+  if (found == entries_.end() || found->second.kind != kind) return false;
+  found->second.object = object;
+  return true;
+}
+
 void* HandleTable::Resolve(uint32_t handle, HandleKind kind) const {
   auto found = entries_.find(handle);
   if (found == entries_.end() || found->second.kind != kind) return nullptr;

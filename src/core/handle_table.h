@@ -29,6 +29,24 @@ class HandleTable {
   void* Resolve(uint32_t handle, HandleKind kind) const;
   // Forgets the handle; returns the object it named (null if none).
   void* Release(uint32_t handle, HandleKind kind);
+  // Forgets every address handle that points into [begin, end): the storage
+  // there is being released, so those addresses must not be handed out.
+  void ReleaseAddressesIn(const void* begin, const void* end);
+  // Forgets every handle of a kind, giving each object to `release`.
+  template <typename Release>
+  void ReleaseAll(HandleKind kind, Release release) {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+      if (entry->second.kind == kind) {
+        release(entry->second.object);
+        entry = entries_.erase(entry);
+      } else {
+        ++entry;
+      }
+    }
+  }
+  // Points a live handle at another object of the same kind (a block that
+  // moved when it was resized); false when the handle is not live.
+  bool Rebind(uint32_t handle, HandleKind kind, void* object);
   void Clear() {
     entries_.clear();
     addressHandles_.clear();

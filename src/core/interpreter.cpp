@@ -39,6 +39,7 @@ void Interpreter::BuildBuiltInSymbols() {
   stdoutSymbol.data = reinterpret_cast<unsigned char*>(&stdoutCell_);
   stdinSymbol.data = reinterpret_cast<unsigned char*>(&stdinCell_);
   decimalPrecSymbol.data = reinterpret_cast<unsigned char*>(&decimalPrec);
+  for (Symbol* record : {&stdoutSymbol, &stdinSymbol, &decimalPrecSymbol}) RegisterSymbol(record);
   LinkBuiltInSymbols();
 }
 

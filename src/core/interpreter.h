@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/arg_block.h"
@@ -58,6 +59,14 @@ class Interpreter {
   // once warm. Null (errorCode untouched) when memory runs out.
   ArgBlock* AcquireArgBlock();
   void ReleaseArgBlock(ArgBlock* block);
+  // The control stack: frames of a value and a marker, pushed value first.
+  // Push fails (false) when the stack is full; Pop gives 0 when it is empty.
+  bool PushControl(int32_t entry);
+  int32_t PopControl();
+  bool PushFrame(int32_t value, int32_t marker) { return PushControl(value) && PushControl(marker); }
+  // The opcode of the line at index, or -1 when it carries no command token.
+  int LineOpcodeAt(uint32_t index) const;
+
   // Runs the handler of a decoded block. Opcodes without any handler slot
   // (249 and above) are refused with errorCode 1 instead of being dispatched.
   ArgBlock* Dispatch(ArgBlock* block);
@@ -65,6 +74,12 @@ class Interpreter {
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
   Symbol* FindSymbol(char* name, Symbol* list, bool allowCall);
+  // The variable a POINTER points at while that variable lives, else null.
+  Symbol* LiveTarget(const Symbol* pointer) const;
+  // Releases one variable (ERASE, DISPOSE): its instances, its parameter
+  // list and its own storage; false (errorCode 21) for a built-in symbol.
+  bool ReleaseVariable(Symbol* variable);
+
   // The scratch symbol that holds a command's result of that type, or null.
   Symbol* ScratchSymbolFor(int32_t resultType) const;
 
@@ -99,16 +114,122 @@ class Interpreter {
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
 
-  // Command handlers, named as the commands they run.
+  // Command handlers, named as the commands they run. Each area defines its
+  // own in its folder; opcodes.def wires the built ones into the table.
   ArgBlock* NoOpHandler(ArgBlock* block);
-  ArgBlock* OP_PRINT(ArgBlock* block);
-  ArgBlock* OP_INPUT_LINE(ArgBlock* block);
+  // Program text and values
   ArgBlock* OP_ASSIGN(ArgBlock* block);
   ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
-  ArgBlock* OP_END_PROGRAM(ArgBlock* block);
   ArgBlock* OP_LABEL(ArgBlock* block);
   ArgBlock* OP_DEFINE_TYPE(ArgBlock* block);
+  // Control flow (src/commands/control)
+  ArgBlock* OP_END_PROGRAM(ArgBlock* block);
+  ArgBlock* OP_IF(ArgBlock* block);
+  ArgBlock* OP_GOTO(ArgBlock* block);
+  ArgBlock* OP_ELSE(ArgBlock* block);
+  ArgBlock* OP_SELECT(ArgBlock* block);
+  ArgBlock* OP_CASE(ArgBlock* block);
+  ArgBlock* OP_END_SELECT(ArgBlock* block);
+  ArgBlock* OP_BEGIN_COUNTED_LOOP(ArgBlock* block);
+  ArgBlock* OP_END_COUNTED_LOOP(ArgBlock* block);
+  ArgBlock* OP_BEGIN_WHILE_LOOP(ArgBlock* block);
+  ArgBlock* OP_END_WHILE_LOOP(ArgBlock* block);
+  ArgBlock* OP_BEGIN_REPEAT_LOOP(ArgBlock* block);
+  ArgBlock* OP_END_REPEAT_LOOP(ArgBlock* block);
+  ArgBlock* OP_DECLARE_ROUTINE(ArgBlock* block);
+  ArgBlock* OP_CALL_SUB(ArgBlock* block);
+  ArgBlock* OP_RETURN(ArgBlock* block);
+  ArgBlock* OP_SET_DECIMALS(ArgBlock* block);
+  ArgBlock* OP_DECLARE_CONSTANTS(ArgBlock* block);
+  ArgBlock* OP_RETURN_ZERO(ArgBlock* block);
+  ArgBlock* OP_SET_AUTO_DECLARE(ArgBlock* block);
+  // Console (src/commands/console)
+  ArgBlock* OP_PRINT(ArgBlock* block);
+  ArgBlock* OP_INPUT_LINE(ArgBlock* block);
+  ArgBlock* OP_SET_CURSOR(ArgBlock* block);
+  ArgBlock* OP_CLEAR_SCREEN(ArgBlock* block);
+  ArgBlock* OP_SET_COLOR(ArgBlock* block);
+  ArgBlock* OP_POLL_KEY(ArgBlock* block);
+  ArgBlock* OP_GET_KEY_STATE(ArgBlock* block);
+  // Files (src/commands/files)
+  ArgBlock* OP_OPEN_FILE(ArgBlock* block);
+  ArgBlock* OP_CLOSE_FILE(ArgBlock* block);
+  ArgBlock* OP_READ_FILE(ArgBlock* block);
+  ArgBlock* OP_WRITE_FILE(ArgBlock* block);
+  ArgBlock* OP_TEST_END_OF_FILE(ArgBlock* block);
+  ArgBlock* OP_SEEK_FILE(ArgBlock* block);
+  ArgBlock* OP_READ_RECORD(ArgBlock* block);
+  ArgBlock* OP_WRITE_RECORD(ArgBlock* block);
+  ArgBlock* OP_COPY_FILE(ArgBlock* block);
+  ArgBlock* OP_DELETE_FILE(ArgBlock* block);
+  ArgBlock* OP_CREATE_DIRECTORY(ArgBlock* block);
+  ArgBlock* OP_REMOVE_DIRECTORY(ArgBlock* block);
+  ArgBlock* OP_START_FILE_SEARCH(ArgBlock* block);
+  ArgBlock* OP_NEXT_FILE_NAME(ArgBlock* block);
+  ArgBlock* OP_END_FILE_SEARCH(ArgBlock* block);
+  // Strings (src/commands/strings)
+  ArgBlock* OP_TAKE_SUBSTRING(ArgBlock* block);
+  ArgBlock* OP_TAKE_LEFT(ArgBlock* block);
+  ArgBlock* OP_TAKE_RIGHT(ArgBlock* block);
+  ArgBlock* OP_JOIN_TEXTS(ArgBlock* block);
+  ArgBlock* OP_GET_LENGTH(ArgBlock* block);
+  ArgBlock* OP_GET_CHAR_CODE(ArgBlock* block);
+  ArgBlock* OP_MAKE_CHAR(ArgBlock* block);
+  ArgBlock* OP_PARSE_NUMBER(ArgBlock* block);
+  ArgBlock* OP_REPEAT_CHAR(ArgBlock* block);
+  ArgBlock* OP_MAKE_SPACES(ArgBlock* block);
+  ArgBlock* OP_TRIM_LEFT(ArgBlock* block);
+  ArgBlock* OP_TRIM_RIGHT(ArgBlock* block);
+  ArgBlock* OP_FIND_TEXT(ArgBlock* block);
+  ArgBlock* OP_TO_UPPER(ArgBlock* block);
+  ArgBlock* OP_TO_LOWER(ArgBlock* block);
+  ArgBlock* OP_FORMAT_HEX(ArgBlock* block);
+  ArgBlock* OP_OVERWRITE_TEXT(ArgBlock* block);
+  ArgBlock* OP_DEFINE_NAMED_VALUE(ArgBlock* block);
+  ArgBlock* OP_NUMBER_TO_TEXT(ArgBlock* block);
+  ArgBlock* OP_FORMAT_TEMPLATE(ArgBlock* block);
+  // Math (src/commands/math)
+  ArgBlock* OP_CALC_SIN(ArgBlock* block);
+  ArgBlock* OP_CALC_COS(ArgBlock* block);
+  ArgBlock* OP_CALC_TAN(ArgBlock* block);
+  ArgBlock* OP_CALC_ASIN(ArgBlock* block);
+  ArgBlock* OP_CALC_ACOS(ArgBlock* block);
+  ArgBlock* OP_CALC_ATAN(ArgBlock* block);
+  ArgBlock* OP_CALC_ABS(ArgBlock* block);
+  ArgBlock* OP_CALC_CEIL(ArgBlock* block);
+  ArgBlock* OP_CALC_FLOOR(ArgBlock* block);
+  ArgBlock* OP_CALC_SQRT(ArgBlock* block);
+  ArgBlock* OP_CALC_EXP(ArgBlock* block);
+  ArgBlock* OP_MAKE_RANDOM(ArgBlock* block);
+  ArgBlock* OP_TRUNCATE_TO_INT(ArgBlock* block);
+  ArgBlock* OP_CALC_SINH(ArgBlock* block);
+  ArgBlock* OP_CALC_COSH(ArgBlock* block);
+  ArgBlock* OP_CALC_TANH(ArgBlock* block);
+  ArgBlock* OP_CALC_LOG(ArgBlock* block);
+  ArgBlock* OP_CALC_LOG10(ArgBlock* block);
+  ArgBlock* OP_CALC_SIGN(ArgBlock* block);
+  ArgBlock* OP_INVERT_BITS(ArgBlock* block);
+  // External code and memory (src/commands/external)
+  ArgBlock* OP_CALL_LIBRARY_FUNCTION(ArgBlock* block);
+  ArgBlock* OP_RELEASE_LIBRARY(ArgBlock* block);
+  ArgBlock* OP_ALLOCATE_MEMORY(ArgBlock* block);
+  ArgBlock* OP_FREE_MEMORY(ArgBlock* block);
+  ArgBlock* OP_READ_MEMORY(ArgBlock* block);
+  ArgBlock* OP_WRITE_MEMORY(ArgBlock* block);
+  ArgBlock* OP_NEW_OBJECT(ArgBlock* block);
+  ArgBlock* OP_DELETE_OBJECT(ArgBlock* block);
+  ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
+  // System services (src/commands/system)
+  ArgBlock* OP_SHELL_OPEN(ArgBlock* block);
+  ArgBlock* OP_PLAY_SOUND(ArgBlock* block);
+  ArgBlock* OP_SHOW_MESSAGE_BOX(ArgBlock* block);
+  ArgBlock* OP_LOAD_RESOURCE(ArgBlock* block);
+  ArgBlock* OP_GET_DATE_TEXT(ArgBlock* block);
+  ArgBlock* OP_GET_TIME_TEXT(ArgBlock* block);
+  ArgBlock* OP_GET_DAY_SECONDS(ArgBlock* block);
   ArgBlock* OP_GET_PROGRAM_DIRECTORY(ArgBlock* block);
+  ArgBlock* OP_GET_TARGET_TYPE(ArgBlock* block);
+  ArgBlock* OP_TEST_HAS_BLOCK(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
@@ -167,6 +288,18 @@ class Interpreter {
   bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);
+  int64_t ScanForBlockEnd(int scanKind) const;
+  bool CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size);
+  ArgBlock* RunSingleLineIf(ArgBlock* block, const char* thenToken);
+  // Attaches "name: TYPE, ..." as the routine's parameter templates.
+  bool DeclareSubParameters(Symbol* routine, char* parameterList);
+  // DECLARE with a library argument (src/commands/external).
+  ArgBlock* DeclareLibraryFunction(ArgBlock* block);
+  Symbol* CopyParameterTemplates(const Symbol* routine, Symbol*& head);
+  bool BindArgument(ArgBlock* block, int index, Symbol* parameter);
+  bool ResolveRoutineName(const char* written, char* name, size_t size);
+  bool RunCallBody(ArgBlock* block);
+  ArgBlock* TransferMemoryRecord(ArgBlock* block, bool toBlock);
   bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
   bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
@@ -178,8 +311,31 @@ class Interpreter {
   uint32_t stdoutCell_ = 0;
   uint32_t stdinCell_ = 0;
   HandleTable handles_;
+  // Symbols alive now, by serial number (see Symbol::serial).
+  std::unordered_map<uint32_t, Symbol*> liveSymbols_;
+  uint32_t nextSerial_ = 0;
+  void RegisterSymbol(Symbol* symbol);
+  void ForgetSymbol(Symbol* symbol);
+  void FreeSymbolStorage(Symbol* symbol);
+  // Head records of the parameter lists of the active calls, innermost last.
+  std::vector<Symbol*> activeCallHeads_;
+  // Variables made by NEW: in no chain, so released here at the latest.
+  std::vector<Symbol*> unnamed_;
   std::vector<ArgBlock*> spareArgBlocks_;
   const ResourceDirectory* resources_ = nullptr;
+
+  // Files helpers.
+  // The directory searches the program started and has not ended, owned
+  // here so that those it never ends go with the interpreter
+  // (src/commands/files/file_search.cpp).
+  struct FileSearchPool {
+    FileSearchPool() = default;
+    FileSearchPool(const FileSearchPool&) = delete;
+    FileSearchPool& operator=(const FileSearchPool&) = delete;
+    ~FileSearchPool();
+    std::vector<class FileFinder*> live;
+  };
+  FileSearchPool fileSearches_;
 
   // Expression evaluator state.
   // Working storage of nested evaluations: one frame per nesting depth,

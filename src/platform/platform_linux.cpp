@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/terminal.h"
 
 namespace linerun::platform {
 namespace {
@@ -41,6 +42,9 @@ void CloseStream(Stream* stream) {
 bool ReadLine(Stream* stream, char* buffer, size_t size) {
   std::FILE* file = AsFile(stream);
   if (file == nullptr || size == 0) return false;
+  // A line is typed with the terminal's own editing and echo, also after
+  // the program has polled single keys.
+  if (file == stdin) RestoreTerminalMode();
   size_t length = 0;
   int c = std::fgetc(file);
   if (c == EOF) return false;

@@ -124,8 +124,10 @@ ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
   char* targetText = block->args[0];
   Symbol* target = FindSymbol(targetText, nullptr, true);
   if (target == nullptr) {
+    // Only a plain name is created: an element, a member or a pointer's
+    // target ("#p") that cannot be found is an error, not a new variable.
     const bool mayCreate = autoDeclare && errorCode != kErrIndexRange &&
-                           std::strpbrk(targetText, "[.") == nullptr;
+                           std::strpbrk(SkipBlanks(targetText), "[.#") == nullptr;
     if (!mayCreate) return nullptr;
     errorCode = 0;
     const TypeCode type = TypeForNewTarget(block->kinds[1], SkipBlanks(block->args[1]), targetText);
@@ -201,7 +203,7 @@ bool Interpreter::StoreAssignedValue(ArgBlock* block, int index, Symbol* target,
       if (stringResult) return refuse(kErrCannotStore);
       if (type == POINTER) {
         std::memcpy(destination, sysPointer->data, 4);
-        target->target = sysPointer->target;
+        CopyPointerTarget(*target, *sysPointer);
         return true;
       }
       return StoreNumber(destination, type, number) || refuse(kErrCannotStore);
@@ -246,10 +248,10 @@ bool Interpreter::StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* d
   if (type == POINTER) {
     if (from->type == POINTER) {
       std::memcpy(destination, from->data, 4);
-      target->target = from->target;
+      CopyPointerTarget(*target, *from);
     } else {
       Put(destination, handles_.IssueAddress(from->data));
-      target->target = from;
+      PointAt(*target, from);
     }
     return true;
   }

@@ -48,6 +48,24 @@ struct Symbol {
   uint32_t cdeclCall;
   char libraryName[kLibraryNameSize];
   int32_t dims[3];
+  // Identity for pointers: every record made by symbol creation gets a
+  // serial number of its own, and a pointer remembers its target's. A
+  // pointer whose target was released (or whose memory was reused by a new
+  // symbol) no longer matches and is refused instead of being followed.
+  uint32_t serial;
+  uint32_t targetSerial;
 };
+
+// Points a POINTER symbol at a variable (null: at nothing).
+inline void PointAt(Symbol& pointer, Symbol* target) {
+  pointer.target = target;
+  pointer.targetSerial = target != nullptr ? target->serial : 0;
+}
+
+// Copies where one pointer points to another.
+inline void CopyPointerTarget(Symbol& to, const Symbol& from) {
+  to.target = from.target;
+  to.targetSerial = from.targetSerial;
+}
 
 }  // namespace linerun

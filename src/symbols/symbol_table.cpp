@@ -84,6 +84,7 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
     errorCode = kErrNoMemory;
     return nullptr;
   }
+  RegisterSymbol(symbol);
   symbol->prev = last;
   last->next = symbol;
   if (list == nullptr) newestGlobal = symbol;
@@ -131,7 +132,11 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
   }
   unsigned char* block = nullptr;
   if (bytes > 0) {
-    block = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(bytes), 1));
+    // Strings get one zero byte past their storage that nothing writes: a
+    // character written over a string's last terminator position still
+    // leaves the text ended inside the allocation.
+    const size_t guard = symbol->type == STRING || symbol->type == ISTRING ? 1 : 0;
+    block = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(bytes) + guard, 1));
     if (block == nullptr) {
       errorCode = kErrNoMemory;
       return false;
@@ -269,7 +274,8 @@ Symbol* Interpreter::LookUpName(char* name, Symbol* first) {
   Symbol* symbol = LookUpInChain(name, first);
   blank.Restore();
   indexCut.Restore();
-  if (symbol != nullptr && viaPointer) symbol = symbol->target;
+  // A pointer whose target has been released resolves to nothing.
+  if (symbol != nullptr && viaPointer) symbol = LiveTarget(symbol);
   if (symbol == nullptr) return nullptr;
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
   if (!symbol->hasBlock) return symbol;

@@ -59,7 +59,10 @@ bool Interpreter::AppendPrintedValue(const ArgValue& value, size_t& length) {
       break;
     case FLOAT:
     case DOUBLE:
-      if (!IsWhole(value.doubleValue)) {
+      if (std::isnan(value.doubleValue)) {
+        // Whatever its sign bit, a value that is not a number prints alike.
+        AppendFormatted(out, length, " nan");
+      } else if (!IsWhole(value.doubleValue)) {
         AppendFormatted(out, length, " %.*f", decimalPrec, value.doubleValue);
       } else if (std::fabs(value.doubleValue) < 9223372036854775808.0) {
         AppendFormatted(out, length, "%lld ", static_cast<long long>(value.int64Value));

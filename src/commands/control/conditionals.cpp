@@ -1,0 +1,172 @@
+// Two-way conditionals and multi-way selection.
+#include <cstring>
+
+#include "commands/control/control_stack.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+
+namespace linerun {
+namespace {
+
+constexpr char kThenToken[] = {static_cast<char>(0xFF), static_cast<char>(0xED), static_cast<char>(0xEA), 0};
+constexpr char kElseToken[] = {static_cast<char>(0xFF), static_cast<char>(0xE3), static_cast<char>(0xE7), 0};
+constexpr size_t kTokenLength = 3;
+// A single-line IF runs its statement from a private copy of this size;
+// a longer statement is refused.
+constexpr size_t kStatementSize = 1024;
+// A selection tests "selector=case" built in one argument slot.
+constexpr size_t kCaseTestSize = kSlotSize;
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+// The condition of an IF: its argument text up to `end` (the THEN token,
+// or the end of the line) and never past the first top-level comma, as the
+// line's first argument would hold it.
+bool Interpreter::CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size) {
+  const char* start = block->argText;
+  char* comma = FindTopLevel(block->argText, ',', true, true);
+  if (comma != nullptr && comma < end) end = comma;
+  const size_t length = static_cast<size_t>(end - start);
+  if (length >= size) {
+    errorCode = kErrGeneral;
+    return false;
+  }
+  std::memcpy(out, start, length);
+  out[length] = '\0';
+  return true;
+}
+
+ArgBlock* Interpreter::OP_IF(ArgBlock* block) {
+  const char* thenToken = std::strstr(block->argText, kThenToken);
+  if (thenToken != nullptr) return RunSingleLineIf(block, thenToken);
+  char condition[kSlotSize];
+  if (!CopyConditionText(block, block->argText + std::strlen(block->argText), condition, sizeof condition)) {
+    return nullptr;
+  }
+  const double value = Evaluate(condition);
+  if (errorCode != 0) return nullptr;
+  if (value != 0.0) return block;
+  const int64_t end = ScanForBlockEnd(kScanIfFalse);
+  if (end < 0) {
+    errorCode = kErrNoEndIf;
+    return nullptr;
+  }
+  currentLine = static_cast<uint32_t>(end);
+  return block;
+}
+
+// IF cond THEN statement [ELSE statement]: the chosen statement runs as a
+// line of its own through the same block, so a jump, an end, a return or
+// an error in it acts as it would on its own line.
+ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
+  char condition[kSlotSize];
+  if (!CopyConditionText(block, thenToken, condition, sizeof condition)) return nullptr;
+  const double value = Evaluate(condition);
+  if (errorCode != 0) return nullptr;
+  const char* elseToken = std::strstr(thenToken + kTokenLength, kElseToken);
+  const char* start;
+  const char* end;
+  if (value != 0.0) {
+    start = thenToken + kTokenLength;
+    end = elseToken != nullptr ? elseToken : start + std::strlen(start);
+  } else if (elseToken != nullptr) {
+    start = elseToken + kTokenLength;
+    end = start + std::strlen(start);
+  } else {
+    return block;
+  }
+  while (start < end && IsWhiteSpace(*start)) ++start;
+  const size_t length = static_cast<size_t>(end - start);
+  char statement[kStatementSize];
+  if (length >= sizeof statement) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  std::memcpy(statement, start, length);
+  statement[length] = '\0';
+  if (length == 0) return block;
+  if (DecodeLine(block, statement) != 0) return nullptr;
+  return Dispatch(block);
+}
+
+ArgBlock* Interpreter::OP_ELSE(ArgBlock* block) {
+  const int64_t end = ScanForBlockEnd(kScanElse);
+  if (end < 0) {
+    errorCode = kErrElseWithoutEndIf;
+    return nullptr;
+  }
+  currentLine = static_cast<uint32_t>(end);
+  return block;
+}
+
+ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
+  const int64_t end = ScanForBlockEnd(kScanSelect);
+  if (end < 0) {
+    errorCode = kErrNoEndSelect;
+    return nullptr;
+  }
+  if (!PushFrame(static_cast<int32_t>(end), kSelectMark)) {
+    errorCode = kErrControlStackFull;
+    return nullptr;
+  }
+  // Each case is tested as the expression "selector=case text".
+  char selector[kCaseTestSize];
+  CopyText(selector, block->argCount > 0 ? block->args[0] : "", kCaseTestSize - 1);
+  const size_t selectorLength = std::strlen(selector);
+  double matched = 0.0;
+  int depth = 0;
+  int64_t defaultLine = -1;
+  for (uint32_t index = currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
+    const int opcode = LineOpcodeAt(index);
+    if (opcode == Opcode::OP_SELECT && matched == 0.0) {
+      ++depth;
+    } else if (opcode == Opcode::OP_END_SELECT) {
+      --depth;
+    } else if (opcode == Opcode::OP_CASE) {
+      if (depth != 0 || matched != 0.0) continue;
+      const char* caseText = lineStarts[index] + kTokenLength;
+      char test[kCaseTestSize];
+      if (selectorLength + 1 + std::strlen(caseText) >= sizeof test) {
+        errorCode = kErrGeneral;
+        return nullptr;
+      }
+      std::memcpy(test, selector, selectorLength);
+      test[selectorLength] = '=';
+      std::strcpy(test + selectorLength + 1, caseText);
+      matched = Evaluate(test);
+      if (errorCode != 0) return nullptr;
+    } else if (opcode == Opcode::OP_CASE_ELSE) {
+      if (depth == 0 && matched == 0.0) defaultLine = index;
+    } else if (matched != 0.0 && depth == 0) {
+      currentLine = index - 1;
+      return block;
+    }
+  }
+  if (matched == 0.0 && defaultLine >= 0) currentLine = static_cast<uint32_t>(defaultLine);
+  return block;
+}
+
+// A case line reached by running ends the previous case's body: leave the
+// selection, continuing after its END SELECT.
+ArgBlock* Interpreter::OP_CASE(ArgBlock* block) {
+  if (PopControl() != kSelectMark) {
+    errorCode = kErrCaseOutsideSelect;
+    return nullptr;
+  }
+  currentLine = static_cast<uint32_t>(PopControl());
+  return block;
+}
+
+ArgBlock* Interpreter::OP_END_SELECT(ArgBlock* block) {
+  if (PopControl() != kSelectMark) {
+    errorCode = kErrEndSelectOutsideSelect;
+    return nullptr;
+  }
+  PopControl();
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,381 @@
+// SUB parameter lists, calls with their nested run loop, and RETURN.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "commands/control/control_stack.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "core/numbers.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+namespace {
+
+constexpr int kPlainStringBytes = 255;
+constexpr size_t kTokenLength = 3;
+
+// How a parameter of a declared type is stored: with one element of its own,
+// or borrowing the caller's storage.
+bool ParameterHasStorage(TypeCode type, bool isArray) {
+  if (isArray) return false;
+  switch (type) {
+    case STRING: case MEMORY: case FILE_T: case BFILE: case POINTER: case USER_0: case WINDOW: case DIALOG:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Parameter types that can receive no argument at all.
+bool ParameterTakesNoArgument(TypeCode type) {
+  switch (type) {
+    case CHAR: case ARRAY_0: case SYSTEM_0: case LABEL_0: case WINDOW: case DIALOG: case ISTRING:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <typename T>
+void Put(unsigned char* destination, T value) {
+  std::memcpy(destination, &value, sizeof value);
+}
+
+bool IsOneOf(int type, std::initializer_list<int> types) {
+  for (int t : types) {
+    if (t == type) return true;
+  }
+  return false;
+}
+
+// Stores a value passed by value into a numeric parameter's own element.
+bool StoreByValue(Symbol* parameter, const ArgValue& value) {
+  const int from = value.type;
+  const bool integer32 = IsOneOf(from, {INT, WORD, UINT});
+  const bool floating = IsOneOf(from, {FLOAT, DOUBLE});
+  unsigned char* data = parameter->data;
+  switch (parameter->type) {
+    case INT:
+    case UINT:
+      if (!integer32 && !floating && from != CHAR) return false;
+      Put(data, value.intValue);
+      return true;
+    case WORD:
+      if (!integer32 && !floating && from != CHAR) return false;
+      Put(data, static_cast<uint16_t>(value.intValue));
+      return true;
+    case FLOAT:
+      if (integer32) return Put(data, static_cast<float>(value.intValue)), true;
+      if (from == FLOAT) return Put(data, value.floatValue), true;
+      if (from == DOUBLE) return Put(data, static_cast<float>(value.doubleValue)), true;
+      return false;
+    case DOUBLE:
+      if (integer32) return Put(data, static_cast<double>(value.intValue)), true;
+      if (from == FLOAT) return Put(data, static_cast<double>(value.floatValue)), true;
+      if (from == DOUBLE) return Put(data, value.doubleValue), true;
+      if (IsOneOf(from, {INT64, UINT64})) return Put(data, static_cast<double>(value.int64Value)), true;
+      return false;
+    case INT64:
+    case UINT64:
+      if (integer32 || from == CHAR) return Put(data, static_cast<int64_t>(value.intValue)), true;
+      if (floating) return Put(data, TruncateToInt64(value.doubleValue)), true;
+      if (IsOneOf(from, {INT64, UINT64})) return Put(data, value.int64Value), true;
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Makes a parameter an alias of the caller's variable's storage.
+void BorrowStorage(Symbol* parameter, const Symbol* variable) {
+  if (parameter->count != 0 && !parameter->isBorrowed) std::free(parameter->data);
+  parameter->isBorrowed = 1;
+  parameter->data = variable->data;
+  parameter->base = variable->base;
+  std::memcpy(parameter->dims, variable->dims, sizeof parameter->dims);
+  parameter->capacity = variable->capacity;
+  parameter->stride = variable->stride;
+  parameter->packing = variable->packing;
+  parameter->count = variable->count;
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::OP_DECLARE_ROUTINE(ArgBlock* block) {
+  // The form that names a library belongs with the library calls.
+  if (block->argCount >= 2) return DeclareLibraryFunction(block);
+  if (block->argCount != 1) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  char* text = block->args[0];
+  char* open = std::strchr(text, '(');
+  char* close = open != nullptr ? std::strrchr(open, ')') : nullptr;
+  if (close == nullptr) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  *open = '\0';
+  if (char* bar = std::strchr(text, '|')) *bar = '\0';
+  Symbol* routine = FindSymbol(text, nullptr, true);
+  if (routine == nullptr) return nullptr;
+  if (routine->type != LABEL_0) return block;
+  if (routine->params != nullptr) {
+    errorCode = kErrDuplicateParameter;
+    return nullptr;
+  }
+  *close = '\0';
+  return DeclareSubParameters(routine, open + 1) ? block : nullptr;
+}
+
+// Each parameter "name: TYPE" becomes a template in the routine's list;
+// calls work on copies of the templates.
+bool Interpreter::DeclareSubParameters(Symbol* routine, char* parameterList) {
+  auto* head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  if (head == nullptr) {
+    errorCode = kErrNoMemory;
+    return false;
+  }
+  head->isParam = 1;
+  routine->params = head;
+  char line[kSlotSize];
+  const size_t listLength = std::strlen(parameterList);
+  if (listLength + kTokenLength + 2 > sizeof line) {
+    errorCode = kErrGeneral;
+    return false;
+  }
+  line[0] = static_cast<char>(kTokenByte);
+  line[1] = static_cast<char>(kHalfBase + Opcode::OP_DECLARE_VARIABLES / 16);
+  line[2] = static_cast<char>(kHalfBase + Opcode::OP_DECLARE_VARIABLES % 16);
+  line[3] = ' ';
+  std::memcpy(line + 4, parameterList, listLength + 1);
+  if (DecodeLine(nestedArgs, line) != 0) return false;
+  if (*SkipBlanks(parameterList) == '\0') return true;
+  for (int i = 0; i < nestedArgs->argCount; ++i) {
+    char* parameter = nestedArgs->args[i];
+    char* colon = std::strchr(parameter, ':');
+    if (colon == nullptr) {
+      errorCode = kErrGeneral;
+      return false;
+    }
+    *colon = '\0';
+    char* typeWord = SkipBlanks(colon + 1);
+    char* typeEnd = typeWord;
+    while (*typeEnd != '\0' && !IsBlank(*typeEnd)) ++typeEnd;
+    *typeEnd = '\0';
+    const int known = TypeFromName(typeWord);
+    const TypeCode type = known >= 0 ? static_cast<TypeCode>(known) : USER_0;
+    const bool isArray = std::strchr(parameter, '[') != nullptr;
+    const bool hasStorage = ParameterHasStorage(type, isArray);
+    Symbol* templateSymbol = CreateSymbol(parameter, type, hasStorage ? 1 : 0, head);
+    if (templateSymbol == nullptr) return false;
+    templateSymbol->isParam = 1;
+    if (!hasStorage) templateSymbol->isBorrowed = 1;
+  }
+  return true;
+}
+
+// A fresh copy of each template for one call, in a list of its own; null
+// (with head null) for a routine without parameters.
+Symbol* Interpreter::CopyParameterTemplates(const Symbol* routine, Symbol*& head) {
+  head = nullptr;
+  if (routine->params == nullptr || routine->params->next == nullptr) return nullptr;
+  head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  if (head == nullptr) {
+    errorCode = kErrNoMemory;
+    return nullptr;
+  }
+  head->isParam = 1;
+  for (const Symbol* original = routine->params->next; original != nullptr; original = original->next) {
+    char name[kSymbolNameSize];
+    std::memcpy(name, original->name, sizeof name);
+    Symbol* copy = CreateSymbol(name, original->type, original->count != 0 ? 1 : 0, head);
+    if (copy == nullptr) return head->next;
+    copy->capacity = original->capacity;
+    copy->stride = original->stride;
+    copy->packing = original->packing;
+    copy->isBorrowed = original->isBorrowed;
+    copy->isParam = original->isParam;
+    std::memcpy(copy->dims, original->dims, sizeof copy->dims);
+    copy->hasBlock = original->hasBlock;
+  }
+  return head->next;
+}
+
+bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter) {
+  ArgValue value;
+  if (!GetArgValue(value, block, index, WANT_ANY)) return false;
+  const auto refuse = [this](uint8_t code) {
+    errorCode = code;
+    return false;
+  };
+  Symbol* variable = value.symbol;
+  const bool isArrayParameter = parameter->hasBlock && parameter->type != STRING;
+  if (parameter->hasBlock && variable != nullptr) {
+    if (variable->type != parameter->type || !variable->hasBlock) return refuse(kErrWrongType);
+    BorrowStorage(parameter, variable);
+    return true;
+  }
+  if (isArrayParameter) return refuse(kErrWrongType);
+  if (ParameterTakesNoArgument(parameter->type)) return refuse(kErrParameterTakesNoArgument);
+  switch (parameter->type) {
+    case STRING: {
+      if (value.type != STRING) return refuse(kErrWrongType);
+      // One guard byte past the string, as every string block has.
+      auto* buffer = static_cast<unsigned char*>(std::calloc(kPlainStringBytes + 1, 1));
+      if (buffer == nullptr) return refuse(kErrNoMemory);
+      CopyText(reinterpret_cast<char*>(buffer), value.text != nullptr ? value.text : "", kPlainStringBytes - 1);
+      parameter->data = parameter->base = buffer;
+      parameter->isBorrowed = 0;
+      parameter->count = kPlainStringBytes;
+      parameter->capacity = kPlainStringBytes;
+      parameter->stride = 1;
+      parameter->dims[0] = kPlainStringBytes;
+      parameter->dims[1] = parameter->dims[2] = 0;
+      parameter->hasBlock = 1;
+      return true;
+    }
+    case MEMORY: case FILE_T: case BFILE: case USER_0:
+      if (variable == nullptr || variable->type != parameter->type) return refuse(kErrWrongType);
+      parameter->data = variable->data;
+      if (parameter->type == USER_0) parameter->packing = variable->packing;
+      return true;
+    case POINTER:
+      if (variable == nullptr) return refuse(kErrWrongType);
+      parameter->data = variable->data;
+      if (variable->type == POINTER) {
+        CopyPointerTarget(*parameter, *variable);
+      } else {
+        PointAt(*parameter, variable);
+      }
+      return true;
+    default:
+      return StoreByValue(parameter, value) || refuse(kErrWrongType);
+  }
+}
+
+ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
+  if (block->argCount == 0) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  if (!PushFrame(static_cast<int32_t>(currentLine), kCallMark)) {
+    errorCode = kErrControlStackFull;
+    return nullptr;
+  }
+  char name[kSlotSize];
+  if (!ResolveRoutineName(block->args[0], name, sizeof name)) return nullptr;
+  Symbol* routine = FindSymbol(name, nullptr, false);
+  if (routine == nullptr) {
+    errorCode = kErrNoSuchLabel;
+    return nullptr;
+  }
+  if (routine->type != LABEL_0) {
+    errorCode = kErrWrongType;
+    return nullptr;
+  }
+  Symbol* callerChain = CurrentChain();
+  scopeStack.Append(callerChain);
+  Symbol* head = nullptr;
+  Symbol* firstCopy = CopyParameterTemplates(routine, head);
+  Symbol* parameter = firstCopy;
+  for (int i = 1; errorCode == 0 && parameter != nullptr && i < block->argCount; ++i) {
+    BindArgument(block, i, parameter);
+    parameter = parameter->next;
+  }
+  if (errorCode != 0) {
+    // Nothing of the call has run: give its copies back and stop.
+    FreeSymbols(head, false);
+    scopeStack.RemoveLast();
+    return nullptr;
+  }
+  SetCurrentChain(firstCopy);
+  activeCallHeads_.push_back(head);
+  currentLine = static_cast<uint32_t>(routine->line) + 1;
+  const bool returned = RunCallBody(block);
+  activeCallHeads_.pop_back();
+  // The body may have released parameter copies (ERASE): re-read the list.
+  if (head != nullptr) firstCopy = head->next;
+
+  // Leave the call's scope: the caller's chain is current again and every
+  // symbol made for the call goes, but never storage borrowed from a caller.
+  Symbol* localFirst = CurrentChain();
+  SetCurrentChain(scopeStack.RemoveLast());
+  if (localFirst != CurrentChain()) {
+    if (localFirst != nullptr) FreeSymbols(localFirst, head != nullptr);
+    if (head != nullptr) {
+      if (firstCopy != nullptr) firstCopy->prev = head;
+      FreeSymbols(head, false);
+    }
+  }
+  --currentLine;
+  return returned ? block : nullptr;
+}
+
+// The SUB's lines in a run loop of their own, until RETURN; false when the
+// program stops inside (an end, an error, or running past the last line).
+bool Interpreter::RunCallBody(ArgBlock* block) {
+  ArgBlock* body = AcquireArgBlock();
+  if (body == nullptr) {
+    errorCode = kErrNoMemory;
+    return false;
+  }
+  bool returned = false;
+  bool stopped = false;
+  while (currentLine < lineCount) {
+    char* line = lineStarts[currentLine];
+    if (line[0] != '\0' && DecodeLine(body, line) == 0) {
+      errorCode = 0;
+      stopped = Dispatch(body) == nullptr;
+      returned = body->opcode == Opcode::OP_RETURN;
+    }
+    ++currentLine;
+    if (stopped || errorCode != 0 || returned) break;
+  }
+  block->resultType = body->resultType;
+  ReleaseArgBlock(body);
+  return returned && !stopped && errorCode == 0;
+}
+
+ArgBlock* Interpreter::OP_RETURN(ArgBlock* block) {
+  for (;;) {
+    const int32_t marker = PopControl();
+    if (marker == kCallMark) break;
+    if (marker <= kHighestValueEntry) {
+      errorCode = kErrReturnWithoutCall;
+      return nullptr;
+    }
+    PopControl();
+  }
+  currentLine = static_cast<uint32_t>(PopControl());
+  if (block->argCount == 0) return block;
+  ArgValue value;
+  if (!GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
+  switch (value.type) {
+    case STRING: ReturnString(block, value.text != nullptr ? value.text : "", SIZE_MAX); break;
+    case CHAR: case INT: case WORD: case UINT: ReturnInt(block, value.intValue); break;
+    case FLOAT: ReturnFloat(block, value.floatValue); break;
+    case DOUBLE: ReturnDouble(block, value.doubleValue); break;
+    case INT64:
+    case UINT64:
+      std::memcpy(sysInt64->data, &value.int64Value, sizeof value.int64Value);
+      block->resultType = value.type;
+      break;
+    case POINTER:
+      std::memcpy(sysPointer->data, &value.raw, sizeof value.raw);
+      if (value.symbol != nullptr) {
+        CopyPointerTarget(*sysPointer, *value.symbol);
+      } else {
+        PointAt(*sysPointer, nullptr);
+      }
+      block->resultType = POINTER;
+      break;
+    default:
+      break;
+  }
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,94 @@
+// Variables made and released while the program runs.
+#include <strings.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "symbols/arg_value.h"
+#include "symbols/type_def.h"
+
+namespace linerun {
+namespace {
+
+// The token of the integer-part function stands for the type word INT.
+constexpr char kIntToken[] = {static_cast<char>(0xFF), static_cast<char>(0xE6), static_cast<char>(0xEB), 0};
+
+const TypeDef* FindUserType(const TypeDef* first, const char* name) {
+  for (const TypeDef* type = first; type != nullptr; type = type->next) {
+    if (strcasecmp(type->name, name) == 0) return type;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// NEW type, count: an unnamed variable in no chain, reached only through
+// the pointer left in SYSTEM_POINTER0.
+ArgBlock* Interpreter::OP_NEW_OBJECT(ArgBlock* block) {
+  if (block->argCount != 2) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  char word[kSlotSize];
+  CopyText(word, SkipBlanks(block->args[0]), kSlotSize - 1);
+  word[std::strcspn(word, " \t")] = '\0';
+  if (std::strcmp(word, kIntToken) == 0) std::strcpy(word, "INT");
+  ArgValue count;
+  if (!GetArgValue(count, block, 1, WANT_NUMBER)) return nullptr;
+  char name[kSymbolNameSize];
+  if (count.intValue <= 1) {
+    std::strcpy(name, "temp");
+  } else {
+    std::snprintf(name, sizeof name, "temp[%d]", count.intValue);
+  }
+  const int builtIn = TypeFromName(word);
+  const TypeDef* userType = builtIn < 0 ? FindUserType(userTypes, word) : nullptr;
+  block->resultType = POINTER;
+  if (builtIn < 0 && userType == nullptr) {
+    PointAt(*sysPointer, nullptr);
+    return block;
+  }
+  Symbol list{};
+  const TypeCode type = builtIn >= 0 ? static_cast<TypeCode>(builtIn) : USER_0;
+  Symbol* variable = CreateSymbol(name, type, 1, &list);
+  if (variable == nullptr) return nullptr;
+  variable->prev = nullptr;
+  unnamed_.push_back(variable);
+  if (userType != nullptr && !DeclareInstances(variable, userType, 0)) return nullptr;
+  const uint32_t address = handles_.IssueAddress(variable->data);
+  std::memcpy(sysPointer->data, &address, sizeof address);
+  PointAt(*sysPointer, variable);
+  return block;
+}
+
+// DISPOSE pointer: releases what it points at, named or unnamed, and leaves
+// it pointing nowhere.
+ArgBlock* Interpreter::OP_DELETE_OBJECT(ArgBlock* block) {
+  if (block->argCount != 1) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  ArgValue value;
+  if (!GetArgValue(value, block, 0, POINTER)) return nullptr;
+  Symbol* pointer = value.symbol;
+  if (pointer == nullptr) return block;
+  Symbol* target = LiveTarget(pointer);
+  if (target != nullptr && !ReleaseVariable(target)) return nullptr;
+  PointAt(*pointer, nullptr);
+  if (pointer->data != nullptr) std::memset(pointer->data, 0, 4);
+  return block;
+}
+
+ArgBlock* Interpreter::OP_DELETE_VARIABLES(ArgBlock* block) {
+  for (int i = 0; i < block->argCount; ++i) {
+    Symbol* variable = FindSymbol(block->args[i], nullptr, true);
+    if (variable == nullptr || !ReleaseVariable(variable)) return nullptr;
+  }
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,128 @@
+// Calling a declared library function, and releasing a library.
+#include <cstdint>
+#include <cstring>
+
+#include "commands/external/library_arguments.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "platform/libraries.h"
+
+namespace linerun {
+namespace {
+
+using platform::ResultType;
+
+// The longest library name handed to the loader; a declaration refuses longer ones.
+constexpr size_t kMaxLibraryNameLength = kLibraryNameSize - 1;
+
+ResultType ResultTypeFor(int32_t returnType) {
+  switch (returnType) {
+    case STRING: case POINTER: return ResultType::Pointer;
+    case CHAR: return ResultType::UInt8;
+    case WORD: return ResultType::UInt16;
+    case INT: return ResultType::Int32;
+    case UINT: return ResultType::UInt32;
+    case FLOAT: return ResultType::Float;
+    case DOUBLE: return ResultType::Double;
+    case INT64: case UINT64: return ResultType::Int64;
+    default: return ResultType::None;
+  }
+}
+
+template <typename T>
+void Put(unsigned char* destination, T value) {
+  std::memcpy(destination, &value, sizeof value);
+}
+
+// Leaves the result in the scratch symbol of the declared type; a result
+// type without one stores nothing.
+void StoreResult(Interpreter& in, ArgBlock* block, int32_t returnType, const platform::CallResult& result) {
+  switch (returnType) {
+    case STRING:
+      // A null text leaves the scratch string as it was.
+      if (result.pointer != nullptr) in.ReturnString(block, static_cast<const char*>(result.pointer), SIZE_MAX);
+      break;
+    case CHAR: case INT: case WORD: case UINT:
+      Put(in.sysInt->data, static_cast<int32_t>(result.integer));
+      break;
+    case FLOAT: Put(in.sysFloat->data, result.single); break;
+    case DOUBLE: Put(in.sysDouble->data, result.number); break;
+    case INT64: case UINT64: Put(in.sysInt64->data, result.integer); break;
+    case POINTER:
+      // The address enters the handle table; the cell names no variable.
+      Put(in.sysPointer->data, result.pointer != nullptr ? in.handles().IssueAddress(result.pointer) : 0u);
+      in.sysPointer->target = nullptr;
+      break;
+    default:
+      break;
+  }
+  block->resultType = returnType;
+}
+
+const char* ExportNameOf(const Symbol& function) {
+  return function.data != nullptr ? reinterpret_cast<const char*>(function.data) : function.name;
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::OP_CALL_LIBRARY_FUNCTION(ArgBlock* block) {
+  if (block->argCount == 0) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  Symbol* function = FindSymbol(block->args[0], nullptr, true);
+  if (function == nullptr) {
+    if (errorCode == 0) errorCode = kErrUnknownName;
+    return nullptr;
+  }
+  if (function->type != LABEL_0 || !function->isLibraryFunction) {
+    errorCode = kErrWrongType;
+    return nullptr;
+  }
+  if (function->paramCount != 0 && block->argCount - 1 != function->paramCount) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  platform::Library* library = platform::OpenLibrary(function->libraryName);
+  if (library == nullptr) {
+    errorCode = kErrLibraryNotLoaded;
+    return nullptr;
+  }
+  // From here on every path gives the call's reference back.
+  void* entry = platform::FindExport(library, ExportNameOf(*function));
+  LibraryCallFrame frame;
+  if (entry == nullptr) {
+    errorCode = kErrFunctionNotFound;
+  } else {
+    const Symbol* templates = function->params != nullptr ? function->params->next : nullptr;
+    if (PrepareLibraryArguments(*this, block, templates, frame) == 0) {
+      platform::CallResult result;
+      const ResultType resultType = ResultTypeFor(function->returnType);
+      if (platform::CallFunction(entry, frame.slots, frame.count, resultType, result)) {
+        StoreResult(*this, block, function->returnType, result);
+      } else {
+        errorCode = kErrCannotPass;
+      }
+    }
+  }
+  for (const StructBlock& structure : frame.structs) structure.CopyBack(handles_);
+  platform::CloseLibrary(library);
+  return errorCode != 0 ? nullptr : block;
+}
+
+ArgBlock* Interpreter::OP_RELEASE_LIBRARY(ArgBlock* block) {
+  if (block->argCount != 1) {
+    errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  ArgValue name;
+  if (!GetArgValue(name, block, 0, STRING)) return nullptr;
+  // No declaration loads a library by a longer name (nor by the missing
+  // text of a MEMORY variable without a block), so none is loaded by it.
+  if (name.text != nullptr && std::strlen(name.text) <= kMaxLibraryNameLength) {
+    platform::ReleaseLoadedLibrary(name.text);
+  }
+  return block;
+}
+
+}  // namespace linerun

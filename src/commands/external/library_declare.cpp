@@ -1,0 +1,147 @@
+// DECLARE with a library argument: a function of a shared library becomes
+// a routine of the program.
+#include <cstdlib>
+#include <cstring>
+
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "platform/libraries.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+namespace {
+
+// The exported name is kept in a 30-byte text at the symbol's data.
+constexpr size_t kExportNameSize = 30;
+constexpr size_t kMaxLibraryNameLength = kLibraryNameSize - 1;
+// The result type may be written as the token of the integer-part function.
+constexpr char kIntFunctionToken[] = "\xFF\xE6\xEB";
+
+// The text between leading and trailing blanks, cut in place.
+char* TrimmedWord(char* text) {
+  text = SkipBlanks(text);
+  char* end = text + std::strlen(text);
+  while (end > text && IsBlank(end[-1])) --end;
+  *end = '\0';
+  return text;
+}
+
+// The parts of "name|?export(parameters)", cut in place.
+struct Prototype {
+  char* name = nullptr;
+  char* exportName = nullptr;  // null when none was given
+  char* parameters = nullptr;
+};
+
+bool SplitPrototype(char* text, Prototype& prototype) {
+  char* open = std::strchr(text, '(');
+  char* close = open != nullptr ? std::strrchr(open, ')') : nullptr;
+  if (close == nullptr) return false;
+  *open = '\0';
+  *close = '\0';
+  prototype.parameters = open + 1;
+  if (char* bar = std::strchr(text, '|')) {
+    *bar = '\0';
+    // One separator character follows the bar; a bar with nothing after
+    // it names no export (and reading past it would leave the name).
+    if (bar[1] == '\0') return false;
+    prototype.exportName = TrimmedWord(bar + 2);
+    if (*prototype.exportName == '\0') return false;
+  }
+  prototype.name = TrimmedWord(text);
+  return *prototype.name != '\0';
+}
+
+int CountTemplates(const Symbol* head) {
+  int count = 0;
+  for (const Symbol* parameter = head != nullptr ? head->next : nullptr; parameter != nullptr;
+       parameter = parameter->next) {
+    ++count;
+  }
+  return count;
+}
+
+// The type code of a result type word, or -1 when it names no type.
+int ResultTypeOf(char* word) {
+  word = TrimmedWord(word);
+  if (std::strcmp(word, kIntFunctionToken) == 0) return INT;
+  return TypeFromName(word);
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::DeclareLibraryFunction(ArgBlock* block) {
+  ArgValue library;
+  // A MEMORY variable reads as a STRING; one without a block has no text.
+  if (!GetArgValue(library, block, 0, STRING) || library.text == nullptr) {
+    errorCode = kErrWrongType;
+    return nullptr;
+  }
+  Prototype prototype;
+  if (!SplitPrototype(block->args[1], prototype)) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  Symbol* function = FindSymbol(prototype.name, nullptr, true);
+  if (function == nullptr) {
+    errorCode = 0;
+    const bool cdecl = library.text[0] == '!';
+    const char* libraryName = cdecl ? library.text + 1 : library.text;
+    // A name cut to fit would load another library or call another
+    // function than the one written: such names are refused instead.
+    if (std::strlen(libraryName) > kMaxLibraryNameLength) {
+      errorCode = kErrLibraryNotLoaded;
+      return nullptr;
+    }
+    const char* exported = prototype.exportName != nullptr ? prototype.exportName : prototype.name;
+    const size_t exportRoom = prototype.exportName != nullptr ? kExportNameSize - 1 : kMaxNameLength;
+    if (std::strlen(exported) > exportRoom) {
+      errorCode = kErrFunctionNotFound;
+      return nullptr;
+    }
+    // Library functions are global: while a call runs they go to the main
+    // program's chain, which the scope stack holds first.
+    Symbol* list = scopeStack.Count() != 0 ? scopeStack.First() : nullptr;
+    function = CreateSymbol(prototype.name, LABEL_0, 0, list);
+    if (function == nullptr) return nullptr;
+    if (prototype.exportName != nullptr) {
+      function->data = static_cast<unsigned char*>(std::calloc(kExportNameSize, 1));
+      if (function->data == nullptr) {
+        errorCode = kErrNoMemory;
+        return nullptr;
+      }
+      // The text is the symbol's own storage, released with it.
+      function->count = kExportNameSize;
+      std::memcpy(function->data, prototype.exportName, std::strlen(prototype.exportName));
+    }
+    function->isLibraryFunction = 1;
+    function->cdeclCall = cdecl ? 1 : 0;
+    std::memcpy(function->libraryName, libraryName, std::strlen(libraryName) + 1);
+    // This reference is kept: the library stays loaded until the program
+    // releases it or the process ends.
+    if (platform::OpenLibrary(function->libraryName) == nullptr) {
+      errorCode = kErrLibraryNotLoaded;
+      return nullptr;
+    }
+    function->returnType = kNoResult;
+    if (block->argCount == 3) {
+      const int type = ResultTypeOf(block->args[2]);
+      if (type < 0) {
+        errorCode = kErrUndefinedType;
+        return nullptr;
+      }
+      function->returnType = type;
+    }
+  }
+  if (function->type != LABEL_0) return block;
+  if (function->params != nullptr) {
+    errorCode = kErrDuplicateParameter;
+    return nullptr;
+  }
+  if (!DeclareSubParameters(function, prototype.parameters)) return nullptr;
+  if (function->isLibraryFunction) function->paramCount = CountTemplates(function->params);
+  return block;
+}
+
+}  // namespace linerun

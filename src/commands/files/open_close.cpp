@@ -1,0 +1,112 @@
+// OPEN and CLOSE: tying a FILE or BFILE variable to a file and untying it.
+#include <cstring>
+
+#include "commands/files/file_streams.h"
+#include "core/error_codes.h"
+#include "platform/files.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+namespace {
+
+// Only the first letter of the mode counts.
+struct OpenRule {
+  char letter;
+  platform::OpenMode textMode;
+  platform::OpenMode binaryMode;
+  int32_t failStatus;
+};
+
+// The binary append mode opens an existing file for reading and writing
+// from its start; unlike the text one it creates nothing.
+constexpr OpenRule kOpenRules[] = {
+    {'a', platform::OpenMode::ReadAppend, platform::OpenMode::ReadWrite, files::kStatusAppendOpenFailed},
+    {'r', platform::OpenMode::Read, platform::OpenMode::Read, files::kStatusReadOpenFailed},
+    {'w', platform::OpenMode::CreateReadWrite, platform::OpenMode::CreateReadWrite, files::kStatusWriteOpenFailed},
+};
+
+const OpenRule* RuleForMode(const char* mode) {
+  const char letter = mode != nullptr ? mode[0] : '\0';
+  for (const OpenRule& rule : kOpenRules) {
+    if (letter == rule.letter || letter == rule.letter - 'a' + 'A') return &rule;
+  }
+  return nullptr;
+}
+
+// Copies the name out of its argument before the next argument is read (an
+// expression there reuses the scratch text); false when it does not fit.
+bool CopyName(const char* text, char (&name)[platform::kPathBufferSize]) {
+  if (text == nullptr) text = "";
+  const size_t length = std::strlen(text);
+  if (length >= sizeof name) return false;
+  std::memcpy(name, text, length + 1);
+  return true;
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::OP_OPEN_FILE(ArgBlock* block) {
+  if (block->argCount != 3) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  ArgValue variable;
+  if (!GetArgValue(variable, block, 0, WANT_ANY)) return nullptr;
+  if (!files::IsStreamType(static_cast<TypeCode>(variable.type)) || variable.symbol == nullptr ||
+      variable.dataPtr == nullptr) {
+    errorCode = kErrWrongType;
+    return nullptr;
+  }
+  // The built-in stream variables hold the process's standard streams.
+  if (variable.symbol->isStatic) {
+    errorCode = kErrStaticSymbol;
+    return nullptr;
+  }
+  ArgValue nameValue;
+  if (!GetArgValue(nameValue, block, 1, STRING)) return nullptr;
+  char name[platform::kPathBufferSize];
+  const bool nameFits = CopyName(nameValue.text, name);
+  ArgValue mode;
+  if (!GetArgValue(mode, block, 2, STRING)) return nullptr;
+  files::SetFileStatus(*this, files::kStatusOk);
+  const OpenRule* rule = RuleForMode(mode.text);
+  if (rule == nullptr) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  // A stream the variable still holds would be lost to the program.
+  files::CloseCellStream(*this, variable.dataPtr);
+  const bool binary = variable.type == BFILE;
+  platform::Stream* stream =
+      nameFits ? platform::OpenStream(name, binary ? rule->binaryMode : rule->textMode, binary) : nullptr;
+  uint32_t handle = stream != nullptr ? handles().Issue(HandleKind::Stream, stream) : 0;
+  if (handle == 0) {
+    platform::CloseStream(stream);
+    files::SetFileStatus(*this, rule->failStatus);
+  }
+  std::memcpy(variable.dataPtr, &handle, sizeof handle);
+  files::ReturnFileStatus(*this, block);
+  return block;
+}
+
+ArgBlock* Interpreter::OP_CLOSE_FILE(ArgBlock* block) {
+  if (block->argCount != 1) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  Symbol* variable = FindSymbol(block->args[0], nullptr, false);
+  if (variable == nullptr) return nullptr;
+  if (!files::IsStreamType(variable->type)) {
+    errorCode = kErrWrongType;
+    return nullptr;
+  }
+  if (variable->isStatic) {
+    // SYSTEM_STDOUT0 and SYSTEM_STDIN0 stay open; closing flushes.
+    platform::CloseStream(files::StreamOfHandle(*this, files::CellHandle(variable->data)));
+    return block;
+  }
+  if (variable->data != nullptr) files::CloseCellStream(*this, variable->data);
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,105 @@
+// READ and WRITE: variables through a text or binary stream, one after
+// another.
+#include "commands/files/file_streams.h"
+#include "commands/files/text_read.h"
+#include "core/error_codes.h"
+#include "platform/files.h"
+#include "symbols/records.h"
+
+namespace linerun {
+namespace {
+
+// A memory variable's block, when its cell names a live one.
+void* BlockOf(Interpreter& in, const Symbol& variable) {
+  return in.handles().Resolve(files::CellHandle(variable.data), HandleKind::MemoryBlock);
+}
+
+// Reads a variable's bytes from a binary stream: an instance in the record
+// layout, a memory variable its block's content, any other its image.
+void ReadBinaryValue(Interpreter& in, platform::Stream* stream, Symbol& target) {
+  bool gotBytes = true;
+  if (target.type == USER_0) {
+    Symbol* instance = in.InstanceAt(target.data);
+    if (instance != nullptr) gotBytes = ReadRecordFromFile(in, stream, instance);
+  } else if (target.type == MEMORY) {
+    void* block = BlockOf(in, target);
+    if (block != nullptr) gotBytes = platform::ReadBytes(stream, block, MemoryBlockBytes(target, block)) > 0;
+  } else {
+    gotBytes = ReadImageFromFile(stream, target) > 0;
+  }
+  if (!gotBytes) files::SetFileStatus(in, files::kStatusNothingRead);
+}
+
+void WriteBinaryValue(Interpreter& in, platform::Stream* stream, Symbol& source) {
+  if (source.type == USER_0) {
+    Symbol* instance = in.InstanceAt(source.data);
+    if (instance != nullptr) WriteRecordToFile(in, stream, instance);
+  } else if (source.type == MEMORY) {
+    void* block = BlockOf(in, source);
+    if (block == nullptr) return;
+    platform::PrepareToWrite(stream);
+    platform::Write(stream, static_cast<const char*>(block), MemoryBlockBytes(source, block));
+  } else {
+    WriteImageToFile(stream, source);
+  }
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::OP_READ_FILE(ArgBlock* block) {
+  if (block->argCount < 2) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  Symbol* file = FindSymbol(block->args[0], nullptr, false);
+  if (file == nullptr) return nullptr;
+  // Fixed now: a later lookup of another element would move `data`.
+  unsigned char* cell = file->data;
+  files::SetFileStatus(*this, files::kStatusOk);
+  for (int i = 1; i < block->argCount && files::FileStatus(*this) == files::kStatusOk; ++i) {
+    Symbol* target = FindSymbol(block->args[i], nullptr, false);
+    if (target == nullptr) return nullptr;
+    platform::Stream* stream = files::StreamOfVariable(*this, *file, cell);
+    if (stream == nullptr) return nullptr;
+    if (stream == platform::StandardInput()) platform::FlushStandardOutput();
+    if (file->type == FILE_T) {
+      files::ReadTextValue(*this, stream, *target);
+    } else {
+      ReadBinaryValue(*this, stream, *target);
+    }
+  }
+  files::ReturnFileStatus(*this, block);
+  return block;
+}
+
+ArgBlock* Interpreter::OP_WRITE_FILE(ArgBlock* block) {
+  if (block->argCount < 1) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+  Symbol* file = FindSymbol(block->args[0], nullptr, false);
+  if (file == nullptr) return nullptr;
+  unsigned char* cell = file->data;
+  platform::Stream* stream = files::StreamOfVariable(*this, *file, cell);
+  if (stream == nullptr) return nullptr;
+  files::SetFileStatus(*this, files::kStatusOk);
+  if (file->type == FILE_T) {
+    // Printing formats the values and writes them to this variable's stream.
+    platform::PrepareToWrite(stream);
+    block->toFile = 1;
+    if (OP_PRINT(block) == nullptr) return nullptr;
+  } else {
+    for (int i = 1; i < block->argCount; ++i) {
+      Symbol* source = FindSymbol(block->args[i], nullptr, false);
+      if (source == nullptr) return nullptr;
+      // Taken again: an index expression may have closed the stream.
+      stream = files::StreamOfVariable(*this, *file, cell);
+      if (stream == nullptr) return nullptr;
+      WriteBinaryValue(*this, stream, *source);
+    }
+  }
+  files::ReturnFileStatus(*this, block);
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,77 @@
+// Single characters: their codes, and texts made of one repeated character.
+#include <algorithm>
+#include <cstring>
+
+#include "commands/strings/text_args.h"
+#include "core/error_codes.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+namespace {
+
+// The repeated character of STRING$: the first byte of a text, or the low
+// 8 bits of the four numeric types it accepts; other types are refused.
+bool ReadRepeatedChar(Interpreter& in, ArgBlock* block, int index, char& c) {
+  ArgValue value;
+  if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
+  switch (value.type) {
+    case STRING: {
+      const std::string_view text = TextOf(in, value);
+      c = text.empty() ? '\0' : text[0];
+      return true;
+    }
+    case CHAR: case INT: case FLOAT: case DOUBLE:
+      c = static_cast<char>(value.intValue & 0xFF);
+      return true;
+    default:
+      in.errorCode = kErrWrongType;
+      return false;
+  }
+}
+
+// N copies of c, N cut to what SYSTEM_STRING0 holds; a NUL character
+// would end the text at once, so it gives the empty text.
+void ReturnRepeated(Interpreter& in, ArgBlock* block, int32_t count, char c) {
+  const size_t room = in.sysString->count - 1;
+  const size_t length = count <= 0 || c == '\0' ? 0 : std::min(static_cast<size_t>(count), room);
+  std::memset(in.sysString->base, c, length);
+  in.sysString->base[length] = '\0';
+  block->resultType = STRING;
+}
+
+}  // namespace
+
+ArgBlock* Interpreter::OP_GET_CHAR_CODE(ArgBlock* block) {
+  std::string_view text;
+  if (!HasArgCount(*this, block, 1, 1) || !ReadText(*this, block, 0, text)) return nullptr;
+  ReturnInt(block, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
+  return block;
+}
+
+ArgBlock* Interpreter::OP_MAKE_CHAR(ArgBlock* block) {
+  int32_t code = 0;
+  if (!HasArgCount(*this, block, 1, 1) || !ReadInt(*this, block, 0, code)) return nullptr;
+  const char c = static_cast<char>(code & 0xFF);
+  ReturnText(*this, block, std::string_view(&c, c == '\0' ? 0 : 1));
+  return block;
+}
+
+ArgBlock* Interpreter::OP_REPEAT_CHAR(ArgBlock* block) {
+  int32_t count = 0;
+  char c = '\0';
+  if (!HasArgCount(*this, block, 2, 2) || !ReadInt(*this, block, 0, count) ||
+      !ReadRepeatedChar(*this, block, 1, c)) {
+    return nullptr;
+  }
+  ReturnRepeated(*this, block, count, c);
+  return block;
+}
+
+ArgBlock* Interpreter::OP_MAKE_SPACES(ArgBlock* block) {
+  int32_t count = 0;
+  if (!HasArgCount(*this, block, 1, 1) || !ReadInt(*this, block, 0, count)) return nullptr;
+  ReturnRepeated(*this, block, count, ' ');
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,38 @@
+// STR$: the default text of a number.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "commands/strings/text_args.h"
+#include "core/numbers.h"
+#include "symbols/arg_value.h"
+
+namespace linerun {
+
+// The number is judged in single precision: a whole value shows as an
+// integer, any other with DECIMAL_PREC decimals, each after one blank.
+// Not-a-number shows as " nan" whatever its sign bit, so that it reads the
+// same however it arose; infinities show as " inf" and " -inf".
+ArgBlock* Interpreter::OP_NUMBER_TO_TEXT(ArgBlock* block) {
+  ArgValue value;
+  if (!HasArgCount(*this, block, 1, 1) || !GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
+  const double single = value.floatValue;
+  char* out = reinterpret_cast<char*>(sysString->base);
+  const size_t size = sysString->count;
+  // No more decimals than the result can hold: a larger count would only
+  // make the C library work on digits that are cut anyway.
+  const int decimals = std::min(decimalPrec, kScratchTextSize);
+  int written;
+  if (std::isnan(single)) {
+    written = std::snprintf(out, size, " nan");
+  } else if (static_cast<double>(TruncateToInt32(single)) == single) {
+    written = std::snprintf(out, size, " %d", value.intValue);
+  } else {
+    written = std::snprintf(out, size, " %.*f", decimals, single);
+  }
+  if (written < 0) out[0] = '\0';
+  block->resultType = STRING;
+  return block;
+}
+
+}  // namespace linerun

@@ -1,0 +1,2 @@
+CONST limit = 5
+limit = 6

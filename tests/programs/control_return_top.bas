@@ -1,0 +1,2 @@
+' RETURN with no call active
+RETURN

@@ -1,0 +1,2 @@
+' built-in variables cannot be released
+ERASE SYSTEM_INT0

@@ -1,0 +1,4 @@
+DIM m: MEMORY
+DIM i: INT
+PRINT MEMALLOC(m, 3, 4)
+MEMWRITE m, 4, i

@@ -1,0 +1,4 @@
+DIM m: MEMORY
+DIM i: INT
+PRINT MEMALLOC(m, 3, 4)
+MEMREAD m, 0, i

@@ -1,0 +1,4 @@
+' As inkey.bas, with the keys' virtual-key codes.
+PRINT "keys:"
+PRINT "[", INKEY$(1), "]"
+PRINT "[", INKEY$(1), "]"
