@@ -59,6 +59,47 @@ DIM there: POINT
 there = here
 PRINT "there is at ", there.x, there.y
 
+' Decisions and loops.
+FOR i = 1 TO 3
+  IF i = 2 THEN PRINT "two" ELSE PRINT i
+NEXT i
+n = 0
+WHILE n < 3
+  n = n + 1
+WEND
+SELECT n
+CASE 1
+CASE 2
+  PRINT "small"
+CASE 3
+  PRINT "n reached three"
+END SELECT
+
+' Subroutines take parameters and return values.
+DECLARE shout(word: STRING)
+PRINT shout("hello")
+
+' String and math functions.
+PRINT UCASE$("quiet"), " ", LEN("four"), MID$("ABCDEF", 2, 3), " ", SQR(16)
+PRINT FORMAT$("#,###,###", 1234567)
+
+' Files: WRITE puts values into a text file one line each, READ takes them
+' back. @FILESTATUS (also the result of OPEN, READ and WRITE) says how the
+' last file command went: 0 is fine, 999 means nothing was read.
+DIM notes: FILE
+DIM note$: STRING
+DIM lucky: INT
+OPEN notes, "tour-notes.txt", "w"
+WRITE notes, "written by the tour"
+WRITE notes, 6 * 7
+CLOSE notes
+OPEN notes, "tour-notes.txt", "r"
+READ notes, note$, lucky
+PRINT "read back: ", note$, " and ", lucky
+PRINT "one read too many gives ", READ(notes, note$), "and EOF says ", EOF(notes)
+CLOSE notes
+KILL "tour-notes.txt"
+
 ' A name followed by a colon marks a place in the program: a label.
 ' Nothing after the colon on that line ever runs.
 finish:
@@ -70,3 +111,6 @@ PRINT "Goodbye, ", name, "!"
 
 ' Keywords may be written in any case. END stops the program normally.
 end
+
+SUB shout
+  RETURN UCASE$(word) + "!"

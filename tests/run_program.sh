@@ -6,7 +6,8 @@
 set -u
 tool=$1
 program=$(realpath "$2")
-base=${program%.bas}
+# The expected files sit beside the program unless a third argument says where.
+base=${3:-${program%.bas}}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
