@@ -297,7 +297,7 @@ class Interpreter {
   ArgBlock* DeclareLibraryFunction(ArgBlock* block);
   Symbol* CopyParameterTemplates(const Symbol* routine, Symbol*& head);
   bool BindArgument(ArgBlock* block, int index, Symbol* parameter);
-  bool ResolveRoutineName(const char* written, char* name, size_t size);
+  Symbol* FindRoutine(const char* written);
   bool RunCallBody(ArgBlock* block);
   ArgBlock* TransferMemoryRecord(ArgBlock* block, bool toBlock);
   bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);

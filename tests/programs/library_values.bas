@@ -44,3 +44,10 @@ PRINT x
 p = x
 lt_store(p, 23)
 PRINT x, lt_peek(p)
+DECLARE "liblinerun_testlib.so", lt_store_block|_lt_store(blk: MEMORY, v: INT)
+DIM m: MEMORY
+DIM j: INT
+PRINT MEMALLOC(m, 4, 4)
+lt_store_block(m, 99)
+MEMREAD m, 1, j
+PRINT j

@@ -14,24 +14,35 @@ ArgBlock* Interpreter::OP_END_PROGRAM(ArgBlock* block) {
   return nullptr;
 }
 
-// The name of a label or SUB as written, or taken from the STRING variable
-// named after a '$'. The name is only ever looked up, never run: a name
-// read from data must not be able to execute a command.
-bool Interpreter::ResolveRoutineName(const char* written, char* name, size_t size) {
+// The label or SUB named as written, or by the STRING variable named after
+// a '$': 12 when there is no such name, 14 when it is no label. The name is
+// only ever looked up, never run: a name read from data must not be able to
+// execute a command.
+Symbol* Interpreter::FindRoutine(const char* written) {
   const char* text = SkipBlanks(const_cast<char*>(written));
   if (*text == '$') {
     char variableName[kSlotSize];
     CopyText(variableName, text + 1, kSlotSize - 1);
     Symbol* variable = FindSymbol(variableName, nullptr, true);
-    if (variable == nullptr) return false;
+    if (variable == nullptr) return nullptr;
     if (variable->type != STRING || variable->data == nullptr) {
       errorCode = kErrWrongType;
-      return false;
+      return nullptr;
     }
     text = reinterpret_cast<const char*>(variable->data);
   }
-  CopyText(name, text, static_cast<int>(size) - 1);
-  return true;
+  char name[kSlotSize];
+  CopyText(name, text, kSlotSize - 1);
+  Symbol* routine = FindSymbol(name, nullptr, false);
+  if (routine == nullptr) {
+    errorCode = kErrNoSuchLabel;
+    return nullptr;
+  }
+  if (routine->type != LABEL_0) {
+    errorCode = kErrWrongType;
+    return nullptr;
+  }
+  return routine;
 }
 
 ArgBlock* Interpreter::OP_GOTO(ArgBlock* block) {
@@ -39,17 +50,8 @@ ArgBlock* Interpreter::OP_GOTO(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-  char name[kSlotSize];
-  if (!ResolveRoutineName(block->args[0], name, sizeof name)) return nullptr;
-  Symbol* label = FindSymbol(name, nullptr, false);
-  if (label == nullptr) {
-    errorCode = kErrNoSuchLabel;
-    return nullptr;
-  }
-  if (label->type != LABEL_0) {
-    errorCode = kErrWrongType;
-    return nullptr;
-  }
+  Symbol* label = FindRoutine(block->args[0]);
+  if (label == nullptr) return nullptr;
   currentLine = static_cast<uint32_t>(label->line);
   // A jump leaves any selection it was in; loop and call frames stay.
   while (controlTop >= 2 && controlStack[controlTop - 1] == kSelectMark) controlTop -= 2;

@@ -265,17 +265,8 @@ ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
     errorCode = kErrControlStackFull;
     return nullptr;
   }
-  char name[kSlotSize];
-  if (!ResolveRoutineName(block->args[0], name, sizeof name)) return nullptr;
-  Symbol* routine = FindSymbol(name, nullptr, false);
-  if (routine == nullptr) {
-    errorCode = kErrNoSuchLabel;
-    return nullptr;
-  }
-  if (routine->type != LABEL_0) {
-    errorCode = kErrWrongType;
-    return nullptr;
-  }
+  Symbol* routine = FindRoutine(block->args[0]);
+  if (routine == nullptr) return nullptr;
   Symbol* callerChain = CurrentChain();
   scopeStack.Append(callerChain);
   Symbol* head = nullptr;
