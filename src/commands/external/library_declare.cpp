@@ -69,6 +69,61 @@ int ResultTypeOf(char* word) {
   return TypeFromName(word);
 }
 
+// A failed step leaves errorCode set and returns false.
+bool Fail(Interpreter& in, uint8_t code) {
+  in.errorCode = code;
+  return false;
+}
+
+// The parts of the declaration a new function takes: its export, library
+// and convention, the library's reference, its result type.
+bool DescribeFunction(Interpreter& in, Symbol* function, const Prototype& prototype, const char* libraryName,
+                      bool cdecl, ArgBlock* block) {
+  if (prototype.exportName != nullptr) {
+    function->data = static_cast<unsigned char*>(std::calloc(kExportNameSize, 1));
+    if (function->data == nullptr) return Fail(in, kErrNoMemory);
+    // The text is the symbol's own storage, released with it.
+    function->count = kExportNameSize;
+    std::memcpy(function->data, prototype.exportName, std::strlen(prototype.exportName));
+  }
+  function->isLibraryFunction = 1;
+  function->cdeclCall = cdecl ? 1 : 0;
+  std::memcpy(function->libraryName, libraryName, std::strlen(libraryName) + 1);
+  // This reference is kept: the library stays loaded until the program
+  // releases it or the process ends.
+  if (platform::OpenLibrary(function->libraryName) == nullptr) return Fail(in, kErrLibraryNotLoaded);
+  function->returnType = kNoResult;
+  if (block->argCount == 3) {
+    const int type = ResultTypeOf(block->args[2]);
+    if (type < 0) return Fail(in, kErrUndefinedType);
+    function->returnType = type;
+  }
+  return true;
+}
+
+Symbol* CreateLibraryFunction(Interpreter& in, ArgBlock* block, const Prototype& prototype, const char* libraryText) {
+  const bool cdecl = libraryText[0] == '!';
+  const char* libraryName = cdecl ? libraryText + 1 : libraryText;
+  // A name cut to fit would load another library or call another function
+  // than the one written: such names are refused instead.
+  if (std::strlen(libraryName) > kMaxLibraryNameLength) {
+    in.errorCode = kErrLibraryNotLoaded;
+    return nullptr;
+  }
+  const char* exported = prototype.exportName != nullptr ? prototype.exportName : prototype.name;
+  const size_t exportRoom = prototype.exportName != nullptr ? kExportNameSize - 1 : kMaxNameLength;
+  if (std::strlen(exported) > exportRoom) {
+    in.errorCode = kErrFunctionNotFound;
+    return nullptr;
+  }
+  // Library functions are global: while a call runs they go to the main
+  // program's chain, which the scope stack holds first.
+  Symbol* list = in.scopeStack.Count() != 0 ? in.scopeStack.First() : nullptr;
+  Symbol* function = in.CreateSymbol(prototype.name, LABEL_0, 0, list);
+  if (function == nullptr) return nullptr;
+  return DescribeFunction(in, function, prototype, libraryName, cdecl, block) ? function : nullptr;
+}
+
 }  // namespace
 
 ArgBlock* Interpreter::DeclareLibraryFunction(ArgBlock* block) {
@@ -85,54 +140,10 @@ ArgBlock* Interpreter::DeclareLibraryFunction(ArgBlock* block) {
   }
   Symbol* function = FindSymbol(prototype.name, nullptr, true);
   if (function == nullptr) {
+    // A name seen for the first time: the failed lookup is no error.
     errorCode = 0;
-    const bool cdecl = library.text[0] == '!';
-    const char* libraryName = cdecl ? library.text + 1 : library.text;
-    // A name cut to fit would load another library or call another
-    // function than the one written: such names are refused instead.
-    if (std::strlen(libraryName) > kMaxLibraryNameLength) {
-      errorCode = kErrLibraryNotLoaded;
-      return nullptr;
-    }
-    const char* exported = prototype.exportName != nullptr ? prototype.exportName : prototype.name;
-    const size_t exportRoom = prototype.exportName != nullptr ? kExportNameSize - 1 : kMaxNameLength;
-    if (std::strlen(exported) > exportRoom) {
-      errorCode = kErrFunctionNotFound;
-      return nullptr;
-    }
-    // Library functions are global: while a call runs they go to the main
-    // program's chain, which the scope stack holds first.
-    Symbol* list = scopeStack.Count() != 0 ? scopeStack.First() : nullptr;
-    function = CreateSymbol(prototype.name, LABEL_0, 0, list);
+    function = CreateLibraryFunction(*this, block, prototype, library.text);
     if (function == nullptr) return nullptr;
-    if (prototype.exportName != nullptr) {
-      function->data = static_cast<unsigned char*>(std::calloc(kExportNameSize, 1));
-      if (function->data == nullptr) {
-        errorCode = kErrNoMemory;
-        return nullptr;
-      }
-      // The text is the symbol's own storage, released with it.
-      function->count = kExportNameSize;
-      std::memcpy(function->data, prototype.exportName, std::strlen(prototype.exportName));
-    }
-    function->isLibraryFunction = 1;
-    function->cdeclCall = cdecl ? 1 : 0;
-    std::memcpy(function->libraryName, libraryName, std::strlen(libraryName) + 1);
-    // This reference is kept: the library stays loaded until the program
-    // releases it or the process ends.
-    if (platform::OpenLibrary(function->libraryName) == nullptr) {
-      errorCode = kErrLibraryNotLoaded;
-      return nullptr;
-    }
-    function->returnType = kNoResult;
-    if (block->argCount == 3) {
-      const int type = ResultTypeOf(block->args[2]);
-      if (type < 0) {
-        errorCode = kErrUndefinedType;
-        return nullptr;
-      }
-      function->returnType = type;
-    }
   }
   if (function->type != LABEL_0) return block;
   if (function->params != nullptr) {
