@@ -11,6 +11,7 @@
 
 #include "commands/files/file_finder.h"
 #include "platform/files.h"
+#include "test_support.h"
 
 namespace linerun {
 namespace {
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 
 class FileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/linerun-fs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   void Put(const std::string& name, const std::string& bytes) const { std::ofstream(Path(name)) << bytes; }
   std::string Get(const std::string& name) const {
@@ -45,7 +41,8 @@ class FileSystemTest : public ::testing::Test {
     return names;
   }
 
-  std::string dir_;
+  testing::ScratchDirectory scratch_{"fs"};
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(FileSystemTest, CopyReplacesTheDestinationOnlyWhenAllowedAndComplete) {

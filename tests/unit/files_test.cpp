@@ -24,15 +24,8 @@ namespace fs = std::filesystem;
 // declarations; further source lines run one at a time.
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/linerun-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    run_.reset();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { ASSERT_FALSE(dir_.empty()); }
+  void TearDown() override { run_.reset(); }
 
   void Prepare(const std::string& declarations) {
     run_ = std::make_unique<testing::ProgramRun>(tool::Tokenize(declarations));
@@ -81,7 +74,8 @@ class FilesTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::string dir_;
+  testing::ScratchDirectory scratch_{"files"};
+  const std::string dir_ = scratch_.path();
   std::unique_ptr<testing::ProgramRun> run_;
   std::string text_;
 };

@@ -24,16 +24,11 @@ namespace fs = std::filesystem;
 class LibraryCallsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/linerun-lib-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(dir_.empty());
     library_ = dir_ + "/libt.so";
     fs::copy_file(LINERUN_TEST_LIBRARY, library_);
   }
-  void TearDown() override {
-    run_.reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { run_.reset(); }
 
   // {{lib}} stands for the copy of the test library.
   std::string Expand(std::string text) const {
@@ -69,7 +64,8 @@ class LibraryCallsTest : public ::testing::Test {
     return probe != nullptr;
   }
 
-  std::string dir_;
+  testing::ScratchDirectory scratch_{"lib"};
+  const std::string dir_ = scratch_.path();
   std::string library_;
   std::unique_ptr<testing::ProgramRun> run_;
   std::string text_;

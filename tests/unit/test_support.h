@@ -1,6 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "core/interpreter.h"
 
@@ -33,6 +36,25 @@ struct ProgramRun {
   RecordingInterpreter interpreter;
   bool initialised = false;
   int result = -1;
+};
+
+// A fresh directory under /tmp, removed with everything in it.
+class ScratchDirectory {
+ public:
+  explicit ScratchDirectory(const std::string& prefix) {
+    std::string pattern = "/tmp/linerun-" + prefix + "-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
 };
 
 // The three-byte command token of an opcode, as text.
