@@ -76,6 +76,7 @@ int32_t Interpreter::Reset(const char* message) {
   // Blocks the program never released go with the run.
   handles_.ReleaseAll(HandleKind::MemoryBlock, [](void* block) { FreeBlock(static_cast<unsigned char*>(block)); });
   activeCallHeads_.clear();
+  activeCalls_ = 0;
   sysString = sysInt = sysFloat = sysDouble = sysPointer = sysInt64 = nullptr;
   FreeTypeDefs();
   namedConsts.Clear();

@@ -317,6 +317,10 @@ class Interpreter {
   void RegisterSymbol(Symbol* symbol);
   void ForgetSymbol(Symbol* symbol);
   void FreeSymbolStorage(Symbol* symbol);
+  // Calls active now. RETURN gives its frame back before it evaluates its
+  // value, so a call in that value nests without holding a frame: this
+  // count keeps such recursion within the same 512 calls.
+  uint32_t activeCalls_ = 0;
   // Head records of the parameter lists of the active calls, innermost last.
   std::vector<Symbol*> activeCallHeads_;
   // Variables made by NEW: in no chain, so released here at the latest.

@@ -14,6 +14,8 @@ namespace linerun {
 namespace {
 
 constexpr int kPlainStringBytes = 255;
+// As many calls as the control stack holds call frames.
+constexpr uint32_t kMaxActiveCalls = kControlStackEntries / 2;
 constexpr size_t kTokenLength = 3;
 
 // How a parameter of a declared type is stored: with one element of its own,
@@ -261,7 +263,7 @@ ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-  if (!PushFrame(static_cast<int32_t>(currentLine), kCallMark)) {
+  if (activeCalls_ >= kMaxActiveCalls || !PushFrame(static_cast<int32_t>(currentLine), kCallMark)) {
     errorCode = kErrControlStackFull;
     return nullptr;
   }
@@ -284,8 +286,10 @@ ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
   }
   SetCurrentChain(firstCopy);
   activeCallHeads_.push_back(head);
+  ++activeCalls_;
   currentLine = static_cast<uint32_t>(routine->line) + 1;
   const bool returned = RunCallBody(block);
+  --activeCalls_;
   activeCallHeads_.pop_back();
   // The body may have released parameter copies (ERASE): re-read the list.
   if (head != nullptr) firstCopy = head->next;
