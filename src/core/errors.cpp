@@ -73,6 +73,7 @@ int32_t Interpreter::Reset(const char* message) {
   while (!unnamed_.empty()) ReleaseVariable(unnamed_.back());
   FreeSymbols(&stdoutSymbol, false);
   LinkBuiltInSymbols();
+  StopSounds();
   // Blocks the program never released go with the run.
   handles_.ReleaseAll(HandleKind::MemoryBlock, [](void* block) { FreeBlock(static_cast<unsigned char*>(block)); });
   activeCallHeads_.clear();

@@ -341,6 +341,11 @@ class Interpreter {
   };
   FileSearchPool fileSearches_;
 
+  // System helpers.
+  // Stops a sound the program is playing and waits for its player thread,
+  // so none outlives the run (src/commands/system/play_sound.cpp).
+  void StopSounds();
+
   // Expression evaluator state.
   // Working storage of nested evaluations: one frame per nesting depth,
   // made on first use, reused afterwards and freed with the interpreter

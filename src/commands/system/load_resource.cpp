@@ -1,5 +1,6 @@
 // GETRESOURCE: copies a resource bundled with the program into a variable.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/error_codes.h"
