@@ -41,7 +41,13 @@ bool WriteFrames(snd_pcm_t* pcm, const PcmSound& sound, size_t frameBytes, const
   return true;
 }
 
+// The sound library reports its own troubles (no device, no configuration)
+// on standard error; a sound that cannot play is silent, so those go too.
+void IgnoreLibraryMessages(const char*, int, const char*, int, const char*, ...) {}
+
 void Play(const PcmSound& sound, bool loop, const std::atomic<bool>& stop) {
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { snd_lib_error_set_handler(IgnoreLibraryMessages); });
   const snd_pcm_format_t format = FormatOf(sound.bitsPerSample);
   if (format == SND_PCM_FORMAT_UNKNOWN || sound.channels <= 0 || sound.rate <= 0) return;
   const size_t frameBytes = static_cast<size_t>(sound.channels) * static_cast<size_t>(sound.bitsPerSample / 8);
