@@ -36,26 +36,17 @@ class FilesTest : public ::testing::Test {
   // Runs one source line; {{dir}} stands for the scratch directory.
   uint8_t Exec(std::string line) {
     for (size_t at; (at = line.find("{{dir}}")) != std::string::npos;) line.replace(at, 7, dir_);
-    text_ = tool::Tokenize(line);
-    text_.push_back('\0');
-    Interpreter& in = run_->interpreter;
-    in.errorCode = 0;
-    if (in.DecodeLine(in.mainArgs, text_.data()) == 0) in.Dispatch(in.mainArgs);
-    return in.errorCode;
+    return testing::ExecSource(run_->interpreter, line, text_);
   }
 
   Symbol* Variable(const char* name) {
-    std::string text = name;
-    Symbol* symbol = run_->interpreter.FindSymbol(text.data(), nullptr, false);
+    Symbol* symbol = testing::LookUp(run_->interpreter, name);
     EXPECT_NE(symbol, nullptr) << name;
     return symbol;
   }
   template <typename T>
   T ValueOf(const char* name) {
-    T value{};
-    Symbol* symbol = Variable(name);
-    if (symbol != nullptr) std::memcpy(&value, symbol->data, sizeof value);
-    return value;
+    return testing::ValueOf<T>(run_->interpreter, name);
   }
   std::string TextOf(const char* name) { return reinterpret_cast<const char*>(Variable(name)->data); }
   int32_t Status() { return static_cast<int32_t>(run_->interpreter.constTable[kFileStatusEntry]); }

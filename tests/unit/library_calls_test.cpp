@@ -40,22 +40,10 @@ class LibraryCallsTest : public ::testing::Test {
     ASSERT_TRUE(run_->initialised);
     ASSERT_FALSE(run_->interpreter.reported) << "code " << run_->interpreter.reportedCode;
   }
-  uint8_t Exec(const std::string& line) {
-    text_ = tool::Tokenize(Expand(line));
-    text_.push_back('\0');
-    Interpreter& in = run_->interpreter;
-    in.errorCode = 0;
-    if (in.DecodeLine(in.mainArgs, text_.data()) == 0) in.Dispatch(in.mainArgs);
-    return in.errorCode;
-  }
-  Symbol* Variable(const char* name) {
-    std::string text = name;
-    return run_->interpreter.FindSymbol(text.data(), nullptr, false);
-  }
+  uint8_t Exec(const std::string& line) { return testing::ExecSource(run_->interpreter, Expand(line), text_); }
+  Symbol* Variable(const char* name) { return testing::LookUp(run_->interpreter, name); }
   int32_t IntOf(const char* name) {
-    int32_t value = 0;
-    if (Symbol* symbol = Variable(name)) std::memcpy(&value, symbol->data, sizeof value);
-    return value;
+    return testing::ValueOf<int32_t>(run_->interpreter, name);
   }
   // Whether the loader holds the library, asked without loading it.
   bool Loaded() const {

@@ -45,23 +45,9 @@ class SystemTest : public ::testing::Test {
     run_->interpreter.SetResources(&resources_);
   }
 
-  uint8_t Exec(const std::string& line) {
-    text_ = tool::Tokenize(line);
-    text_.push_back('\0');
-    Interpreter& in = run_->interpreter;
-    in.errorCode = 0;
-    if (in.DecodeLine(in.mainArgs, text_.data()) == 0) in.Dispatch(in.mainArgs);
-    return in.errorCode;
-  }
-  Symbol* Variable(const char* name) {
-    std::string text = name;
-    return run_->interpreter.FindSymbol(text.data(), nullptr, false);
-  }
-  int32_t IntOf(const char* name) {
-    int32_t value = 0;
-    std::memcpy(&value, Variable(name)->data, sizeof value);
-    return value;
-  }
+  uint8_t Exec(const std::string& line) { return testing::ExecSource(run_->interpreter, line, text_); }
+  Symbol* Variable(const char* name) { return testing::LookUp(run_->interpreter, name); }
+  int32_t IntOf(const char* name) { return testing::ValueOf<int32_t>(run_->interpreter, name); }
   uint32_t CellOf(const char* name) { return static_cast<uint32_t>(IntOf(name)); }
 
   ResourceDirectory resources_;

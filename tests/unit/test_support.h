@@ -5,7 +5,10 @@
 
 #include <stdlib.h>
 
+#include <cstring>
+
 #include "core/interpreter.h"
+#include "linerun/tokenizer.h"
 
 namespace linerun::testing {
 
@@ -56,6 +59,33 @@ class ScratchDirectory {
  private:
   std::string path_;
 };
+
+// Runs one line of source in an interpreter that has run a program, as the
+// run loop would; `keep` holds the tokenised line while it runs. Returns the
+// error code the line left.
+inline uint8_t ExecSource(Interpreter& in, const std::string& line, std::string& keep) {
+  keep = tool::Tokenize(line);
+  keep.push_back('\0');
+  in.errorCode = 0;
+  if (in.DecodeLine(in.mainArgs, keep.data()) == 0) in.Dispatch(in.mainArgs);
+  return in.errorCode;
+}
+
+// A variable by name (null when there is none).
+inline Symbol* LookUp(Interpreter& in, const char* name) {
+  std::string text = name;
+  return in.FindSymbol(text.data(), nullptr, false);
+}
+
+// The first element of a variable's value.
+template <typename T>
+T ValueOf(Interpreter& in, const char* name) {
+  T value{};
+  if (Symbol* symbol = LookUp(in, name); symbol != nullptr && symbol->data != nullptr) {
+    std::memcpy(&value, symbol->data, sizeof value);
+  }
+  return value;
+}
 
 // The three-byte command token of an opcode, as text.
 inline std::string Token(int opcode) {
