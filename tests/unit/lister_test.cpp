@@ -10,31 +10,10 @@
 #include <vector>
 
 #include "linerun/tokenizer.h"
+#include "tool_bytes.h"
 
 namespace linerun::tool {
 namespace {
-
-std::string Op(int opcode) {
-  return {'\xFF', static_cast<char>(0xE0 + opcode / 16), static_cast<char>(0xE0 + opcode % 16)};
-}
-
-std::string Ref(int entry) {
-  return {'\xFE', static_cast<char>(0xE0 + entry / 16), static_cast<char>(0xE0 + entry % 16)};
-}
-
-std::string Visible(const std::string& bytes) {
-  std::string shown;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      shown += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
 
 // A copy of `text` in a heap block of its exact size, so that the sanitizers
 // see any read past its end (a std::string has its terminator and spare

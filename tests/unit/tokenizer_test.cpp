@@ -8,34 +8,10 @@
 #include <vector>
 
 #include "linerun/keywords.h"
+#include "tool_bytes.h"
 
 namespace linerun::tool {
 namespace {
-
-// The byte formats, written out from their definition rather than taken from
-// the code under test.
-std::string Op(int opcode) {
-  return {'\xFF', static_cast<char>(0xE0 + opcode / 16), static_cast<char>(0xE0 + opcode % 16)};
-}
-
-std::string Ref(int entry) {
-  return {'\xFE', static_cast<char>(0xE0 + entry / 16), static_cast<char>(0xE0 + entry % 16)};
-}
-
-// Bytes outside printable ASCII as \xNN, so a failing case shows what differs.
-std::string Visible(const std::string& bytes) {
-  std::string shown;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      shown += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
 
 struct Case {
   std::string source;
