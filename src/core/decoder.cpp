@@ -14,7 +14,6 @@ constexpr char kTokenChar = static_cast<char>(0xFF);
 constexpr char kConstRefChar = static_cast<char>(0xFE);
 // Room for the rewritten call line: token, line, terminator.
 constexpr int kCallLineSize = 255;
-constexpr int kTokenLength = 3;
 
 bool IsWhiteSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -243,9 +242,7 @@ int32_t Interpreter::DecodeImplicitCall(ArgBlock* block, char* line, char* wordE
   // slots, which the nested decode fills before this frame ends.
   char callLine[kCallLineSize];
   const int opcode = routine->isLibraryFunction ? Opcode::OP_CALL_LIBRARY_FUNCTION : Opcode::OP_CALL_SUB;
-  callLine[0] = static_cast<char>(kTokenByte);
-  callLine[1] = static_cast<char>(kHalfBase + opcode / 16);
-  callLine[2] = static_cast<char>(kHalfBase + opcode % 16);
+  std::memcpy(callLine, MakeToken(opcode).c_str(), kTokenLength);
 
   char* rest = wordEnd;
   while (IsWhiteSpace(*rest)) ++rest;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace linerun {
@@ -25,5 +26,29 @@ inline constexpr unsigned char kHalfBase = 0xE0;
 inline constexpr int kConstTableSize = 498;
 // Largest entry a constant reference can encode ((31 * 16) + 15).
 inline constexpr int kMaxConstReference = 511;
+
+}  // namespace linerun
+
+namespace linerun {
+
+inline constexpr size_t kTokenLength = 3;
+
+// A command token as a zero-terminated text, for building lines and for
+// searching them byte-wise.
+struct TokenText {
+  char bytes[kTokenLength + 1];
+  constexpr const char* c_str() const { return bytes; }
+};
+
+constexpr TokenText MakeToken(int opcode) {
+  return {{static_cast<char>(kTokenByte), static_cast<char>(kHalfBase + opcode / 16),
+           static_cast<char>(kHalfBase + opcode % 16), '\0'}};
+}
+
+// The tokens other commands look for inside lines: THEN and ELSE of a
+// single-line IF, and the integer-part function standing for the type INT.
+inline constexpr TokenText kThenToken = MakeToken(OP_THEN);
+inline constexpr TokenText kElseToken = MakeToken(OP_ELSE);
+inline constexpr TokenText kIntFunctionToken = MakeToken(OP_TRUNCATE_TO_INT);
 
 }  // namespace linerun

@@ -34,7 +34,6 @@ char* NextLine(char* end) {
   return *end == '\n' ? end + 1 : nullptr;
 }
 
-constexpr int kTokenLength = 3;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/cell.h"
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
@@ -12,13 +13,6 @@
 
 namespace linerun {
 namespace {
-
-template <typename T>
-T ReadCell(const unsigned char* data) {
-  T value{};
-  if (data != nullptr) std::memcpy(&value, data, sizeof value);
-  return value;
-}
 
 void SetFromDouble(ArgValue& value, double number) {
   value.doubleValue = number;
@@ -98,32 +92,32 @@ void Interpreter::ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted) {
       value.text = reinterpret_cast<const char*>(data);
       break;
     case CHAR:
-      value.charValue = ReadCell<uint8_t>(data);
+      value.charValue = GetValue<uint8_t>(data);
       value.intValue = value.charValue;
       value.int64Value = value.charValue;
       break;
     case INT:
-      SetFromInt64(value, ReadCell<int32_t>(data));
+      SetFromInt64(value, GetValue<int32_t>(data));
       break;
     case FLOAT:
-      SetFromDouble(value, ReadCell<float>(data));
-      value.floatValue = ReadCell<float>(data);
+      SetFromDouble(value, GetValue<float>(data));
+      value.floatValue = GetValue<float>(data);
       break;
     case WORD:
-      SetFromInt64(value, ReadCell<uint16_t>(data));
+      SetFromInt64(value, GetValue<uint16_t>(data));
       break;
     case DOUBLE:
-      SetFromDouble(value, ReadCell<double>(data));
+      SetFromDouble(value, GetValue<double>(data));
       break;
     case INT64:
     case UINT64:
-      SetFromInt64(value, ReadCell<int64_t>(data));
+      SetFromInt64(value, GetValue<int64_t>(data));
       break;
     case UINT:
-      SetFromInt64(value, ReadCell<uint32_t>(data));
+      SetFromInt64(value, GetValue<uint32_t>(data));
       break;
     case MEMORY:
-      value.raw = ReadCell<uint32_t>(data);
+      value.raw = GetValue<uint32_t>(data);
       value.text = static_cast<const char*>(handles_.Resolve(value.raw, HandleKind::MemoryBlock));
       if (wanted == STRING) value.type = STRING;
       break;
@@ -131,7 +125,7 @@ void Interpreter::ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted) {
       errorCode = kErrGeneral;
       break;
     default:
-      value.raw = ReadCell<uint32_t>(data);
+      value.raw = GetValue<uint32_t>(data);
       break;
   }
 }

@@ -5,24 +5,13 @@
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
+#include "core/cell.h"
 #include "core/interpreter.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
 
 namespace linerun {
 namespace {
-
-template <typename T>
-void Put(unsigned char* destination, T value) {
-  std::memcpy(destination, &value, sizeof value);
-}
-
-template <typename T>
-T Get(const unsigned char* source) {
-  T value{};
-  if (source != nullptr) std::memcpy(&value, source, sizeof value);
-  return value;
-}
 
 // The type an assignment gives a target it creates, from its first source.
 TypeCode TypeForNewTarget(ArgKind kind, const char* source, const char* target) {
@@ -44,14 +33,14 @@ void CopyIntoString(unsigned char* destination, int32_t capacity, const char* te
 // Stores a number computed by an expression into a numeric or handle target.
 bool StoreNumber(unsigned char* destination, TypeCode type, double number) {
   switch (type) {
-    case CHAR: Put(destination, static_cast<uint8_t>(TruncateToInt64(number))); return true;
-    case WORD: Put(destination, static_cast<uint16_t>(TruncateToInt64(number))); return true;
+    case CHAR: PutValue(destination, static_cast<uint8_t>(TruncateToInt64(number))); return true;
+    case WORD: PutValue(destination, static_cast<uint16_t>(TruncateToInt64(number))); return true;
     case INT: case UINT: case MEMORY: case WINDOW: case DIALOG:
-      Put(destination, TruncateToInt32(number));
+      PutValue(destination, TruncateToInt32(number));
       return true;
-    case FLOAT: Put(destination, static_cast<float>(number)); return true;
-    case DOUBLE: Put(destination, number); return true;
-    case INT64: case UINT64: Put(destination, TruncateToInt64(number)); return true;
+    case FLOAT: PutValue(destination, static_cast<float>(number)); return true;
+    case DOUBLE: PutValue(destination, number); return true;
+    case INT64: case UINT64: PutValue(destination, TruncateToInt64(number)); return true;
     default: return false;
   }
 }
@@ -69,34 +58,34 @@ bool ConvertValue(unsigned char* destination, TypeCode target, const ArgValue& s
   const bool fromFloating = is({FLOAT, DOUBLE});
   switch (target) {
     case CHAR:
-      if (from == STRING) return Put(destination, static_cast<uint8_t>(source.text ? source.text[0] : 0)), true;
-      if (is({INT, WORD, UINT})) return Put(destination, static_cast<uint8_t>(source.intValue)), true;
-      if (fromFloating) return Put(destination, static_cast<uint8_t>(TruncateToInt64(source.doubleValue))), true;
+      if (from == STRING) return PutValue(destination, static_cast<uint8_t>(source.text ? source.text[0] : 0)), true;
+      if (is({INT, WORD, UINT})) return PutValue(destination, static_cast<uint8_t>(source.intValue)), true;
+      if (fromFloating) return PutValue(destination, static_cast<uint8_t>(TruncateToInt64(source.doubleValue))), true;
       return false;
     case INT:
-      if (is({CHAR, WORD, UINT})) return Put(destination, source.intValue), true;
-      if (fromFloating) return Put(destination, TruncateToInt32(source.doubleValue)), true;
+      if (is({CHAR, WORD, UINT})) return PutValue(destination, source.intValue), true;
+      if (fromFloating) return PutValue(destination, TruncateToInt32(source.doubleValue)), true;
       return false;
     case FLOAT:
-      if (is({CHAR, INT, WORD, UINT})) return Put(destination, static_cast<float>(source.int64Value)), true;
-      if (from == DOUBLE) return Put(destination, static_cast<float>(source.doubleValue)), true;
+      if (is({CHAR, INT, WORD, UINT})) return PutValue(destination, static_cast<float>(source.int64Value)), true;
+      if (from == DOUBLE) return PutValue(destination, static_cast<float>(source.doubleValue)), true;
       return false;
     case WORD:
-      if (is({CHAR, INT})) return Put(destination, static_cast<uint16_t>(source.intValue)), true;
-      if (fromFloating) return Put(destination, static_cast<uint16_t>(TruncateToInt64(source.doubleValue))), true;
+      if (is({CHAR, INT})) return PutValue(destination, static_cast<uint16_t>(source.intValue)), true;
+      if (fromFloating) return PutValue(destination, static_cast<uint16_t>(TruncateToInt64(source.doubleValue))), true;
       return false;
     case DOUBLE:
-      if (is({CHAR, INT, WORD, INT64, UINT64, UINT})) return Put(destination, static_cast<double>(source.int64Value)), true;
-      if (from == FLOAT) return Put(destination, static_cast<double>(source.floatValue)), true;
+      if (is({CHAR, INT, WORD, INT64, UINT64, UINT})) return PutValue(destination, static_cast<double>(source.int64Value)), true;
+      if (from == FLOAT) return PutValue(destination, static_cast<double>(source.floatValue)), true;
       return false;
     case INT64:
     case UINT64:
-      if (is({CHAR, WORD, UINT, INT, INT64, UINT64})) return Put(destination, source.int64Value), true;
-      if (fromFloating) return Put(destination, TruncateToInt64(source.doubleValue)), true;
+      if (is({CHAR, WORD, UINT, INT, INT64, UINT64})) return PutValue(destination, source.int64Value), true;
+      if (fromFloating) return PutValue(destination, TruncateToInt64(source.doubleValue)), true;
       return false;
     case UINT:
-      if (is({CHAR, WORD, INT})) return Put(destination, source.intValue), true;
-      if (fromFloating) return Put(destination, TruncateToInt32(source.doubleValue)), true;
+      if (is({CHAR, WORD, INT})) return PutValue(destination, source.intValue), true;
+      if (fromFloating) return PutValue(destination, TruncateToInt32(source.doubleValue)), true;
       return false;
     default:
       return false;
@@ -185,7 +174,7 @@ bool Interpreter::StoreAssignedValue(ArgBlock* block, int index, Symbol* target,
       ArgValue value;
       if (!GetArgValue(value, block, index, WANT_ANY)) return false;
       if (type == STRING) return CopyIntoString(destination, capacity, value.text), true;
-      if (type == CHAR) return Put(destination, static_cast<uint8_t>(value.text[0])), true;
+      if (type == CHAR) return PutValue(destination, static_cast<uint8_t>(value.text[0])), true;
       return refuse(kErrCannotStore);
     }
     case ARG_NAME: {
@@ -217,23 +206,23 @@ bool Interpreter::StoreAssignedValue(ArgBlock* block, int index, Symbol* target,
 // it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
 bool Interpreter::StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination) {
   switch (target->type) {
-    case CHAR: Put(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
-    case WORD: Put(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
-    case FLOAT: Put(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
-    case DOUBLE: Put(destination, std::strtod(literal, nullptr)); return true;
+    case CHAR: PutValue(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
+    case WORD: PutValue(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
+    case FLOAT: PutValue(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
+    case DOUBLE: PutValue(destination, std::strtod(literal, nullptr)); return true;
     case INT64:
     case UINT64:
       if (literal[0] != '\0' && literal[1] == 'x') {
         const double number = Evaluate(literal);
         if (errorCode != 0) return false;
-        Put(destination, TruncateToInt64(number));
+        PutValue(destination, TruncateToInt64(number));
       } else {
-        Put(destination, Atoi64(literal));
+        PutValue(destination, Atoi64(literal));
       }
       return true;
-    case UINT: Put(destination, Strtoul32(literal, nullptr, 0)); return true;
+    case UINT: PutValue(destination, Strtoul32(literal, nullptr, 0)); return true;
     case INT: case MEMORY: case POINTER: case SYSTEM_0: case WINDOW: case DIALOG:
-      Put(destination, Strtol32(literal, nullptr, 0));
+      PutValue(destination, Strtol32(literal, nullptr, 0));
       return true;
     default:
       // Strings, labels and the stream and instance cells take no number:
@@ -250,7 +239,7 @@ bool Interpreter::StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* d
       std::memcpy(destination, from->data, 4);
       CopyPointerTarget(*target, *from);
     } else {
-      Put(destination, handles_.IssueAddress(from->data));
+      PutValue(destination, handles_.IssueAddress(from->data));
       PointAt(*target, from);
     }
     return true;
@@ -270,7 +259,7 @@ bool Interpreter::StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* d
     return true;
   }
   if (type == STRING && from->type == CHAR) {
-    destination[0] = Get<uint8_t>(from->data);
+    destination[0] = GetValue<uint8_t>(from->data);
     return true;
   }
   ArgValue value;

@@ -29,13 +29,6 @@ char* TypeWordOf(ArgBlock* block, char*& typeEnd) {
   return word;
 }
 
-const TypeDef* FindTypeDef(const TypeDef* first, const char* name) {
-  for (const TypeDef* type = first; type != nullptr; type = type->next) {
-    if (strcasecmp(type->name, name) == 0) return type;
-  }
-  return nullptr;
-}
-
 // The opcode of a line's command token, or -1 for a line without one.
 int LineOpcode(const char* line) {
   if (static_cast<unsigned char>(line[0]) != kTokenByte) return -1;
@@ -49,6 +42,13 @@ bool LineIsWord(const char* line, const char* word) {
 }
 
 }  // namespace
+
+const TypeDef* FindTypeDef(const TypeDef* first, const char* name) {
+  for (const TypeDef* type = first; type != nullptr; type = type->next) {
+    if (strcasecmp(type->name, name) == 0) return type;
+  }
+  return nullptr;
+}
 
 Symbol* Interpreter::InstanceAt(const unsigned char* cell) const {
   if (cell == nullptr) return nullptr;

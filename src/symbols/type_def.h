@@ -19,4 +19,7 @@ struct TypeDef {
   TypeDef* next;
 };
 
+// The first definition of that name (compared without regard to case), or null.
+const TypeDef* FindTypeDef(const TypeDef* first, const char* name);
+
 }  // namespace linerun

@@ -9,9 +9,6 @@
 namespace linerun {
 namespace {
 
-constexpr char kThenToken[] = {static_cast<char>(0xFF), static_cast<char>(0xED), static_cast<char>(0xEA), 0};
-constexpr char kElseToken[] = {static_cast<char>(0xFF), static_cast<char>(0xE3), static_cast<char>(0xE7), 0};
-constexpr size_t kTokenLength = 3;
 // A single-line IF runs its statement from a private copy of this size;
 // a longer statement is refused.
 constexpr size_t kStatementSize = 1024;
@@ -40,7 +37,7 @@ bool Interpreter::CopyConditionText(const ArgBlock* block, const char* end, char
 }
 
 ArgBlock* Interpreter::OP_IF(ArgBlock* block) {
-  const char* thenToken = std::strstr(block->argText, kThenToken);
+  const char* thenToken = std::strstr(block->argText, kThenToken.c_str());
   if (thenToken != nullptr) return RunSingleLineIf(block, thenToken);
   char condition[kSlotSize];
   if (!CopyConditionText(block, block->argText + std::strlen(block->argText), condition, sizeof condition)) {
@@ -66,7 +63,7 @@ ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
   if (!CopyConditionText(block, thenToken, condition, sizeof condition)) return nullptr;
   const double value = Evaluate(condition);
   if (errorCode != 0) return nullptr;
-  const char* elseToken = std::strstr(thenToken + kTokenLength, kElseToken);
+  const char* elseToken = std::strstr(thenToken + kTokenLength, kElseToken.c_str());
   const char* start;
   const char* end;
   if (value != 0.0) {

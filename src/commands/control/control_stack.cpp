@@ -9,10 +9,8 @@
 namespace linerun {
 namespace {
 
-// The single-line IF carries this token somewhere in its text.
-constexpr char kThenToken[] = {static_cast<char>(0xFF), static_cast<char>(0xED), static_cast<char>(0xEA), 0};
-
-bool IsSingleLineIf(const char* line) { return std::strstr(line, kThenToken) != nullptr; }
+// The single-line IF carries the THEN token somewhere in its text.
+bool IsSingleLineIf(const char* line) { return std::strstr(line, kThenToken.c_str()) != nullptr; }
 
 }  // namespace
 

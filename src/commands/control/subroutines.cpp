@@ -6,6 +6,7 @@
 #include "commands/control/control_stack.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
+#include "core/cell.h"
 #include "core/interpreter.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kPlainStringBytes = 255;
 // As many calls as the control stack holds call frames.
 constexpr uint32_t kMaxActiveCalls = kControlStackEntries / 2;
-constexpr size_t kTokenLength = 3;
 
 // How a parameter of a declared type is stored: with one element of its own,
 // or borrowing the caller's storage.
@@ -40,11 +40,6 @@ bool ParameterTakesNoArgument(TypeCode type) {
   }
 }
 
-template <typename T>
-void Put(unsigned char* destination, T value) {
-  std::memcpy(destination, &value, sizeof value);
-}
-
 bool IsOneOf(int type, std::initializer_list<int> types) {
   for (int t : types) {
     if (t == type) return true;
@@ -62,28 +57,28 @@ bool StoreByValue(Symbol* parameter, const ArgValue& value) {
     case INT:
     case UINT:
       if (!integer32 && !floating && from != CHAR) return false;
-      Put(data, value.intValue);
+      PutValue(data, value.intValue);
       return true;
     case WORD:
       if (!integer32 && !floating && from != CHAR) return false;
-      Put(data, static_cast<uint16_t>(value.intValue));
+      PutValue(data, static_cast<uint16_t>(value.intValue));
       return true;
     case FLOAT:
-      if (integer32) return Put(data, static_cast<float>(value.intValue)), true;
-      if (from == FLOAT) return Put(data, value.floatValue), true;
-      if (from == DOUBLE) return Put(data, static_cast<float>(value.doubleValue)), true;
+      if (integer32) return PutValue(data, static_cast<float>(value.intValue)), true;
+      if (from == FLOAT) return PutValue(data, value.floatValue), true;
+      if (from == DOUBLE) return PutValue(data, static_cast<float>(value.doubleValue)), true;
       return false;
     case DOUBLE:
-      if (integer32) return Put(data, static_cast<double>(value.intValue)), true;
-      if (from == FLOAT) return Put(data, static_cast<double>(value.floatValue)), true;
-      if (from == DOUBLE) return Put(data, value.doubleValue), true;
-      if (IsOneOf(from, {INT64, UINT64})) return Put(data, static_cast<double>(value.int64Value)), true;
+      if (integer32) return PutValue(data, static_cast<double>(value.intValue)), true;
+      if (from == FLOAT) return PutValue(data, static_cast<double>(value.floatValue)), true;
+      if (from == DOUBLE) return PutValue(data, value.doubleValue), true;
+      if (IsOneOf(from, {INT64, UINT64})) return PutValue(data, static_cast<double>(value.int64Value)), true;
       return false;
     case INT64:
     case UINT64:
-      if (integer32 || from == CHAR) return Put(data, static_cast<int64_t>(value.intValue)), true;
-      if (floating) return Put(data, TruncateToInt64(value.doubleValue)), true;
-      if (IsOneOf(from, {INT64, UINT64})) return Put(data, value.int64Value), true;
+      if (integer32 || from == CHAR) return PutValue(data, static_cast<int64_t>(value.intValue)), true;
+      if (floating) return PutValue(data, TruncateToInt64(value.doubleValue)), true;
+      if (IsOneOf(from, {INT64, UINT64})) return PutValue(data, value.int64Value), true;
       return false;
     default:
       return false;
@@ -148,10 +143,8 @@ bool Interpreter::DeclareSubParameters(Symbol* routine, char* parameterList) {
     errorCode = kErrGeneral;
     return false;
   }
-  line[0] = static_cast<char>(kTokenByte);
-  line[1] = static_cast<char>(kHalfBase + Opcode::OP_DECLARE_VARIABLES / 16);
-  line[2] = static_cast<char>(kHalfBase + Opcode::OP_DECLARE_VARIABLES % 16);
-  line[3] = ' ';
+  std::memcpy(line, MakeToken(Opcode::OP_DECLARE_VARIABLES).c_str(), kTokenLength);
+  line[kTokenLength] = ' ';
   std::memcpy(line + 4, parameterList, listLength + 1);
   if (DecodeLine(nestedArgs, line) != 0) return false;
   if (*SkipBlanks(parameterList) == '\0') return true;

@@ -14,16 +14,6 @@
 namespace linerun {
 namespace {
 
-// The token of the integer-part function stands for the type word INT.
-constexpr char kIntToken[] = {static_cast<char>(0xFF), static_cast<char>(0xE6), static_cast<char>(0xEB), 0};
-
-const TypeDef* FindUserType(const TypeDef* first, const char* name) {
-  for (const TypeDef* type = first; type != nullptr; type = type->next) {
-    if (strcasecmp(type->name, name) == 0) return type;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 // NEW type, count: an unnamed variable in no chain, reached only through
@@ -36,7 +26,7 @@ ArgBlock* Interpreter::OP_NEW_OBJECT(ArgBlock* block) {
   char word[kSlotSize];
   CopyText(word, SkipBlanks(block->args[0]), kSlotSize - 1);
   word[std::strcspn(word, " \t")] = '\0';
-  if (std::strcmp(word, kIntToken) == 0) std::strcpy(word, "INT");
+  if (std::strcmp(word, kIntFunctionToken.c_str()) == 0) std::strcpy(word, "INT");
   ArgValue count;
   if (!GetArgValue(count, block, 1, WANT_NUMBER)) return nullptr;
   char name[kSymbolNameSize];
@@ -46,7 +36,7 @@ ArgBlock* Interpreter::OP_NEW_OBJECT(ArgBlock* block) {
     std::snprintf(name, sizeof name, "temp[%d]", count.intValue);
   }
   const int builtIn = TypeFromName(word);
-  const TypeDef* userType = builtIn < 0 ? FindUserType(userTypes, word) : nullptr;
+  const TypeDef* userType = builtIn < 0 ? FindTypeDef(userTypes, word) : nullptr;
   block->resultType = POINTER;
   if (builtIn < 0 && userType == nullptr) {
     PointAt(*sysPointer, nullptr);

@@ -4,6 +4,7 @@
 
 #include "commands/external/library_arguments.h"
 #include "core/error_codes.h"
+#include "core/cell.h"
 #include "core/interpreter.h"
 #include "platform/libraries.h"
 
@@ -29,11 +30,6 @@ ResultType ResultTypeFor(int32_t returnType) {
   }
 }
 
-template <typename T>
-void Put(unsigned char* destination, T value) {
-  std::memcpy(destination, &value, sizeof value);
-}
-
 // Leaves the result in the scratch symbol of the declared type; a result
 // type without one stores nothing.
 void StoreResult(Interpreter& in, ArgBlock* block, int32_t returnType, const platform::CallResult& result) {
@@ -43,14 +39,14 @@ void StoreResult(Interpreter& in, ArgBlock* block, int32_t returnType, const pla
       if (result.pointer != nullptr) in.ReturnString(block, static_cast<const char*>(result.pointer), SIZE_MAX);
       break;
     case CHAR: case INT: case WORD: case UINT:
-      Put(in.sysInt->data, static_cast<int32_t>(result.integer));
+      PutValue(in.sysInt->data, static_cast<int32_t>(result.integer));
       break;
-    case FLOAT: Put(in.sysFloat->data, result.single); break;
-    case DOUBLE: Put(in.sysDouble->data, result.number); break;
-    case INT64: case UINT64: Put(in.sysInt64->data, result.integer); break;
+    case FLOAT: PutValue(in.sysFloat->data, result.single); break;
+    case DOUBLE: PutValue(in.sysDouble->data, result.number); break;
+    case INT64: case UINT64: PutValue(in.sysInt64->data, result.integer); break;
     case POINTER:
       // The address enters the handle table; the cell names no variable.
-      Put(in.sysPointer->data, result.pointer != nullptr ? in.handles().IssueAddress(result.pointer) : 0u);
+      PutValue(in.sysPointer->data, result.pointer != nullptr ? in.handles().IssueAddress(result.pointer) : 0u);
       in.sysPointer->target = nullptr;
       break;
     default:

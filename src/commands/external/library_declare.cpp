@@ -15,8 +15,6 @@ namespace {
 // The exported name is kept in a 30-byte text at the symbol's data.
 constexpr size_t kExportNameSize = 30;
 constexpr size_t kMaxLibraryNameLength = kLibraryNameSize - 1;
-// The result type may be written as the token of the integer-part function.
-constexpr char kIntFunctionToken[] = "\xFF\xE6\xEB";
 
 // The text between leading and trailing blanks, cut in place.
 char* TrimmedWord(char* text) {
@@ -65,7 +63,7 @@ int CountTemplates(const Symbol* head) {
 // The type code of a result type word, or -1 when it names no type.
 int ResultTypeOf(char* word) {
   word = TrimmedWord(word);
-  if (std::strcmp(word, kIntFunctionToken) == 0) return INT;
+  if (std::strcmp(word, kIntFunctionToken.c_str()) == 0) return INT;
   return TypeFromName(word);
 }
 

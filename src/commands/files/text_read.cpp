@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "commands/files/file_streams.h"
+#include "core/cell.h"
 #include "core/clib.h"
 #include "platform/files.h"
 
@@ -98,11 +99,6 @@ class NumberScanner {
   bool digits_ = false;
 };
 
-template <typename T>
-void Put(unsigned char* data, T value) {
-  std::memcpy(data, &value, sizeof value);
-}
-
 struct NumberRule {
   TypeCode type;
   NumberForm form;
@@ -113,15 +109,15 @@ struct NumberRule {
 // The formats of the C library: most numbers are read with a trailing
 // blank that skips the white space after them; WORD and DOUBLE are not.
 constexpr NumberRule kNumberRules[] = {
-    {INT, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { Put(d, Strtol32(t, nullptr, 10)); }},
-    {UINT, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { Put(d, Strtoul32(t, nullptr, 10)); }},
-    {INT64, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { Put(d, Atoi64(t)); }},
-    {UINT64, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { Put(d, Atoi64(t)); }},
+    {INT, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { PutValue(d, Strtol32(t, nullptr, 10)); }},
+    {UINT, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { PutValue(d, Strtoul32(t, nullptr, 10)); }},
+    {INT64, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { PutValue(d, Atoi64(t)); }},
+    {UINT64, NumberForm::Decimal, true, [](unsigned char* d, const char* t) { PutValue(d, Atoi64(t)); }},
     {WORD, NumberForm::Decimal, false,
-     [](unsigned char* d, const char* t) { Put(d, static_cast<uint16_t>(Strtol32(t, nullptr, 10))); }},
-    {FLOAT, NumberForm::Floating, true, [](unsigned char* d, const char* t) { Put(d, std::strtof(t, nullptr)); }},
-    {DOUBLE, NumberForm::Floating, false, [](unsigned char* d, const char* t) { Put(d, std::strtod(t, nullptr)); }},
-    {POINTER, NumberForm::Hex, true, [](unsigned char* d, const char* t) { Put(d, Strtoul32(t, nullptr, 16)); }},
+     [](unsigned char* d, const char* t) { PutValue(d, static_cast<uint16_t>(Strtol32(t, nullptr, 10))); }},
+    {FLOAT, NumberForm::Floating, true, [](unsigned char* d, const char* t) { PutValue(d, std::strtof(t, nullptr)); }},
+    {DOUBLE, NumberForm::Floating, false, [](unsigned char* d, const char* t) { PutValue(d, std::strtod(t, nullptr)); }},
+    {POINTER, NumberForm::Hex, true, [](unsigned char* d, const char* t) { PutValue(d, Strtoul32(t, nullptr, 16)); }},
 };
 
 const NumberRule* RuleFor(TypeCode type) {
