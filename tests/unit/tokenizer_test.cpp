@@ -142,6 +142,67 @@ TEST(Tokenizer, LetLinesTakeTheCommaForm) {
   });
 }
 
+// Square brackets nest like parentheses: a comma or '=' inside them is no
+// place to cut, in LET and FOR alike.
+TEST(Tokenizer, BracketsHideCommasAndEquals) {
+  ExpectTokenizes({
+      {"LET grid[1,2] = 5", Op(20) + " grid[1,2], 5"},
+      {"LET m[0,0] = 2, -3, -2, 1", Op(20) + " m[0,0], 2, -3, -2, 1"},
+      {"LET m[a[1,2], f(3, 4)] = [1,2]", Op(20) + " m[a[1,2], f(3, 4)], [1,2]"},
+      {"LET m[i = j, 1] = 1", Op(20) + " m[i = j, 1], 1"},
+      {"LET r.cells[1,2].n = 7", Op(20) + " r.cells[1,2].n, 7"},
+      {"LET m[\"]\", 1] = 2", Op(20) + " m[\"]\", 1], 2"},
+      {"FOR g[i,j] = 1 TO 3", Op(2) + " g[i,j], 1, 3"},
+      {"FOR i = b[1,2] TO b[3,4] STEP s[0,1]", Op(2) + " i, b[1,2], b[3,4], s[0,1]"},
+      {"FOR i = b[TO, 2] TO 3", Op(2) + " i, b[TO, 2], 3"},
+      {"FOR g[i,j], 1, 3", Op(2) + " g[i,j], 1, 3"},
+      // A stray closing bracket does not make the depth negative.
+      {"LET x] = 1, 2", Op(20) + " x], 1, 2"},
+  });
+}
+
+// An apostrophe outside a literal ends the code of a line: the comment goes
+// with the blanks before it, before any other rule sees the line.
+TEST(Tokenizer, CommentsAtLineEndsAreDropped) {
+  ExpectTokenizes({
+      {"FOR i = 1 TO 10 STEP 2   ' counter, step", Op(2) + " i, 1, 10, 2"},
+      {"FOR i, 1, 10\t' a, b", Op(2) + " i, 1, 10"},
+      {"WHILE n < 10  ' test", Op(4) + " n < 10"},
+      {"LET x = 1 ' = 2, 3", Op(20) + " x, 1"},
+      {"LET grid[1,2] = 5 ' a[1,2] = 6", Op(20) + " grid[1,2], 5"},
+      {"x = 5' five", "x = 5"},
+      {"PRINT \"it's\", a$ ' it's", Op(0) + " \"it's\", a$"},
+      {"PRINT \"a ' b\" + \"'\"", Op(0) + " \"a ' b\" + \"'\""},
+      {"PRINT \"open ' still literal", Op(0) + " \"open ' still literal"},
+      // A THEN before a comment still ends the line: the block form.
+      {"IF a > 1 THEN ' big", Op(6) + " a > 1"},
+      {"IF a THEN PRINT 1 ELSE PRINT 2 ' two", Op(6) + " a " + Op(218) + " " + Op(0) + " 1 " +
+                                                   Op(55) + " " + Op(0) + " 2"},
+      {"ELSE ' otherwise", Op(55)},
+      {"END IF ' done", Op(7)},
+      {"NEXT i ' next", Op(3) + " i"},
+      {"SUB k ' helper", Op(56) + " k"},
+      {"start: ' label", "start:"},
+      {"  GOSUB start ' call", "  " + Op(44) + " start"},
+      {"x = LEN(a$) 'LEN(b$) @TRUE {op 1}", "x = " + Op(65) + "(a$)"},
+      {"x = 1 ' a\r\ny = 2 ' b\r\n", "x = 1\r\ny = 2\r\n"},
+      // Comment lines and REM lines keep their text, apostrophes included.
+      {"  ' it's a comment, x = 1", "  ' it's a comment, x = 1"},
+      {"; it's", "; it's"},
+      {"REM it's here", "' it's here"},
+  });
+}
+
+TEST(Tokenizer, ByteOrderMarkAtTheStartIsDropped) {
+  ExpectTokenizes({
+      {"\xEF\xBB\xBFPRINT 1\n", Op(0) + " 1\n"},
+      {"\xEF\xBB\xBF\n", "\n"},
+      {"\xEF\xBB", "\xEF\xBB"},
+      // Only at the very start of the file.
+      {"x = 1\n\xEF\xBB\xBFPRINT 1", "x = 1\n\xEF\xBB\xBFPRINT 1"},
+  });
+}
+
 TEST(Tokenizer, ConstantNamesBecomeReferences) {
   ExpectTokenizes({
       {"x = @TRUE", "x = " + Ref(5)},

@@ -1,5 +1,6 @@
 #include "linerun/tokenizer.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -220,8 +221,10 @@ void TokenizeInline(std::string_view text, std::string& out, bool on_if_line = f
   InlineTokenizer(text, out, on_if_line).Run();
 }
 
-// An '=', a ',' or a word standing outside literals and parentheses: the
-// places where a FOR or LET line is cut into its parts.
+// An '=', a ',' or a word standing outside literals, parentheses and square
+// brackets: the places where a FOR or LET line is cut into its parts. The two
+// kinds of bracket share one depth, so "grid[1,2]" and "f(a[1,2])" hide
+// their commas alike.
 struct TopLevelItem {
   char symbol;  // '=', ',' or 'w' for a word
   size_t begin;
@@ -237,9 +240,9 @@ std::vector<TopLevelItem> TopLevelItems(std::string_view text) {
     size_t next = pos + 1;
     if (c == '"') {
       next = LiteralEnd(text, pos);
-    } else if (c == '(') {
+    } else if (c == '(' || c == '[') {
       ++depth;
-    } else if (c == ')') {
+    } else if (c == ')' || c == ']') {
       if (depth > 0) --depth;
     } else if (c == '@' && next < text.size() && IsLetter(text[next])) {
       next = WordEnd(text, next);
@@ -327,21 +330,46 @@ void TokenizeStatementRest(Opcode opcode, std::string_view rest, std::string& ou
 
 bool IsCommentMark(char c) { return c == '\'' || c == ';'; }
 
+// The line without a comment at its end: an apostrophe outside literals
+// starts it, and the blanks before it go too, so that neither the comment
+// (its commas and '=') nor a trailing blank reaches any other rule.
+std::string_view WithoutEndComment(std::string_view line) {
+  size_t pos = 0;
+  while (pos < line.size()) {
+    if (line[pos] == '"') {
+      pos = LiteralEnd(line, pos);
+    } else if (line[pos] == '\'') {
+      line = line.substr(0, pos);
+      while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+      return line;
+    } else {
+      ++pos;
+    }
+  }
+  return line;
+}
+
+bool IsRemWord(std::string_view line, size_t start) {
+  return IsLetter(line[start]) &&
+         EqualsIgnoreCase(line.substr(start, WordEnd(line, start) - start), "REM");
+}
+
 void TokenizeLine(std::string_view line, std::string& out) {
   const size_t start = SkipBlanks(line, 0);
-  out.append(line.substr(0, start));
-  if (start == line.size()) return;
-  if (IsCommentMark(line[start])) {
-    out.append(line.substr(start));
+  if (start == line.size() || IsCommentMark(line[start])) {
+    out.append(line);
     return;
   }
+  if (IsRemWord(line, start)) {
+    out.append(line.substr(0, start));
+    out += '\'';
+    out.append(line.substr(WordEnd(line, start)));
+    return;
+  }
+  // The first character is code, not an apostrophe, so the code survives.
+  line = WithoutEndComment(line);
+  out.append(line.substr(0, start));
   if (IsLetter(line[start])) {
-    const size_t first_end = WordEnd(line, start);
-    if (EqualsIgnoreCase(line.substr(start, first_end - start), "REM")) {
-      out += '\'';
-      out.append(line.substr(first_end));
-      return;
-    }
     if (auto statement = MatchStatementKeyword(line, start)) {
       AppendCommandToken(out, statement->opcode);
       return TokenizeStatementRest(statement->opcode, line.substr(statement->end), out);
@@ -352,7 +380,12 @@ void TokenizeLine(std::string_view line, std::string& out) {
 
 }  // namespace
 
+// Editors on some systems start a UTF-8 file with a byte-order mark; it is
+// no part of the program.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string Tokenize(std::string_view source) {
+  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
   std::string out;
   out.reserve(source.size());
   size_t line_start = 0;

@@ -1,0 +1,1 @@
+﻿PRINT "after a byte-order mark"
