@@ -79,7 +79,7 @@ SH
   check_run "libffi and ALSA hidden" env HIDDEN="$hidden" unshare --mount --propagation private \
     sh "$work/hide.sh" || failed=1
   [ ! -e "$work/out.raw" ] || { echo "a sound was played although ALSA was hidden"; failed=1; }
-  # The same run with ALSA in place plays both sounds into the file: the
+  # The same run with ALSA in place plays the sound into the file: the
   # check above would notice a sound that was played.
   check_run "ALSA present" || failed=1
   [ -s "$work/out.raw" ] || { echo "no sound reached ALSA's file plugin"; failed=1; }

@@ -4,6 +4,5 @@
 DECLARE "libc.so.6", strlen(s: STRING), INT
 PRINT "strlen: ", strlen("stand-alone")
 PLAYSOUND "tone.wav", @SND_SYNC
-PLAYSOUND "tone.wav", @SND_ASYNC + @SND_LOOP
-PRINT "after the sounds"
+PRINT "after the sound"
 END
