@@ -1,22 +1,37 @@
 # The two commands of the project:
-#   make run   builds everything, binds examples/tour.bas and runs it
+#   make run   builds the tool and the engine, binds examples/tour.bas and runs it
 #   make test  builds and runs every test, also under the sanitizers
+# and for installing it:
+#   make install [PREFIX=/usr/local] [DESTDIR=]   make uninstall (same variables)
+#   make package                                  a Debian package in $(BUILD)/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev dpkg-dev
 
-.PHONY: all run test deps build build-asan clean
+.PHONY: all run test deps build build-asan tool configure install uninstall package clean
 
 all: build
 
+# Missing packages are installed with apt-get, through sudo for a user who
+# is not root; when neither can, the list of what is needed is printed.
 deps:
 	@missing=""; for p in $(PACKAGES); do \
 	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
-	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
-	fi
+	[ -z "$$missing" ] && exit 0; \
+	sudo=""; \
+	if [ "$$(id -u)" -ne 0 ]; then \
+	  if command -v sudo >/dev/null 2>&1; then sudo=sudo; else \
+	    echo "linerun needs these packages:$$missing"; \
+	    echo "install them as root: apt-get install$$missing"; exit 1; fi; \
+	fi; \
+	echo "installing:$$missing"; \
+	$$sudo apt-get update -qq && \
+	$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing || { \
+	  echo "could not install the packages linerun needs:$$missing"; \
+	  echo "install them as root: apt-get install$$missing"; exit 1; }
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -26,9 +41,38 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINERUN_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-run: build
+# The build directory is configured once; after that its own build files
+# notice changes to CMakeLists.txt.
+configure: deps
+	@[ -f $(BUILD)/build.ninja ] || \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Only what running a program needs: the tool and the engine it binds.
+tool: configure
+	cmake --build $(BUILD) -j $(JOBS) --target linerun linerun-stub
+
+run: tool
 	$(BUILD)/linerun build examples/tour.bas -o $(BUILD)/tour
 	$(BUILD)/tour
+
+install: tool
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# What `install` puts down, found by installing into a scratch directory
+# (the install manifest holds only the latest install, which may have gone
+# elsewhere); directories of linerun's own are removed once empty.
+uninstall:
+	@[ -f $(BUILD)/cmake_install.cmake ] || { echo "no build in $(BUILD) to uninstall from"; exit 1; }
+	@scratch=$$(mktemp -d) && \
+	DESTDIR="$$scratch" cmake --install $(BUILD) --prefix "$(PREFIX)" >/dev/null && \
+	(cd "$$scratch" && find . ! -type d) | while read -r f; do \
+	  rm -fv "$(DESTDIR)$${f#.}"; done; \
+	(cd "$$scratch" && find . -depth -type d -path '*/linerun*') | while read -r d; do \
+	  rmdir "$(DESTDIR)$${d#.}" 2>/dev/null || true; done; \
+	rm -rf "$$scratch"
+
+package: tool
+	cd $(BUILD) && cpack -G DEB
 
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

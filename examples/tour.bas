@@ -104,9 +104,13 @@ KILL "tour-notes.txt"
 ' Nothing after the colon on that line ever runs.
 finish:
 
-' INPUT shows a prompt and reads a line into a variable.
+' INPUT "prompt", variable shows a prompt and reads a line, but stops the
+' program with an error when the input has ended (a script, a pipe). READ
+' from SYSTEM_STDIN0 reads a line too and gives 999 instead, so the tour
+' can take a default answer.
 DIM name: STRING
-INPUT "What is your name? ", name
+PRINT "What is your name? ",
+IF READ(SYSTEM_STDIN0, name) = 999 THEN name = "stranger"
 PRINT "Goodbye, ", name, "!"
 
 ' Keywords may be written in any case. END stops the program normally.

@@ -1,11 +1,11 @@
 #include "platform/sound.h"
 
-#include <alsa/asoundlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+#include "platform/alsa_library_linux.h"
 
 namespace linerun::platform {
 namespace {
@@ -24,16 +24,31 @@ snd_pcm_format_t FormatOf(int bits) {
   }
 }
 
+// Bytes of one frame (a sample for every channel); 0 when the format is
+// not one the device is asked for.
+size_t FrameBytes(const PcmSound& sound) {
+  if (FormatOf(sound.bitsPerSample) == SND_PCM_FORMAT_UNKNOWN || sound.channels <= 0 || sound.rate <= 0) return 0;
+  return static_cast<size_t>(sound.channels) * static_cast<size_t>(sound.bitsPerSample / 8);
+}
+
+// Whether the sound holds at least one whole frame: anything less has
+// nothing to play, and is finished as soon as it starts.
+bool HasFrames(const PcmSound& sound) {
+  const size_t frameBytes = FrameBytes(sound);
+  return frameBytes != 0 && sound.samples.size() >= frameBytes;
+}
+
 // Writes the frames once; false when stopped or the device failed.
-bool WriteFrames(snd_pcm_t* pcm, const PcmSound& sound, size_t frameBytes, const std::atomic<bool>& stop) {
+bool WriteFrames(const AlsaLibrary& alsa, snd_pcm_t* pcm, const PcmSound& sound, size_t frameBytes,
+                 const std::atomic<bool>& stop) {
   const size_t frames = sound.samples.size() / frameBytes;
   size_t done = 0;
   while (done < frames) {
     if (stop.load()) return false;
     const snd_pcm_uframes_t chunk = std::min<size_t>(kChunkFrames, frames - done);
-    const snd_pcm_sframes_t written = snd_pcm_writei(pcm, sound.samples.data() + done * frameBytes, chunk);
+    const snd_pcm_sframes_t written = alsa.snd_pcm_writei(pcm, sound.samples.data() + done * frameBytes, chunk);
     if (written < 0) {
-      if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
+      if (alsa.snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
       continue;
     }
     done += static_cast<size_t>(written);
@@ -45,27 +60,27 @@ bool WriteFrames(snd_pcm_t* pcm, const PcmSound& sound, size_t frameBytes, const
 // on standard error; a sound that cannot play is silent, so those go too.
 void IgnoreLibraryMessages(const char*, int, const char*, int, const char*, ...) {}
 
-void Play(const PcmSound& sound, bool loop, const std::atomic<bool>& stop) {
+// Plays a sound that has frames (HasFrames) on a loaded library.
+void Play(const AlsaLibrary& alsa, const PcmSound& sound, bool loop, const std::atomic<bool>& stop) {
   static std::once_flag quiet;
-  std::call_once(quiet, [] { snd_lib_error_set_handler(IgnoreLibraryMessages); });
+  std::call_once(quiet, [&alsa] { alsa.snd_lib_error_set_handler(IgnoreLibraryMessages); });
   const snd_pcm_format_t format = FormatOf(sound.bitsPerSample);
-  if (format == SND_PCM_FORMAT_UNKNOWN || sound.channels <= 0 || sound.rate <= 0) return;
-  const size_t frameBytes = static_cast<size_t>(sound.channels) * static_cast<size_t>(sound.bitsPerSample / 8);
+  const size_t frameBytes = FrameBytes(sound);
   snd_pcm_t* pcm = nullptr;
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
-  if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, static_cast<unsigned>(sound.channels),
+  if (alsa.snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return;
+  if (alsa.snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, static_cast<unsigned>(sound.channels),
                          static_cast<unsigned>(sound.rate), 1, kLatencyMicroseconds) == 0) {
     bool complete = true;
     do {
-      complete = WriteFrames(pcm, sound, frameBytes, stop);
+      complete = WriteFrames(alsa, pcm, sound, frameBytes, stop);
     } while (complete && loop);
     if (complete) {
-      snd_pcm_drain(pcm);
+      alsa.snd_pcm_drain(pcm);
     } else {
-      snd_pcm_drop(pcm);
+      alsa.snd_pcm_drop(pcm);
     }
   }
-  snd_pcm_close(pcm);
+  alsa.snd_pcm_close(pcm);
 }
 
 // The one player of the process: the audio device is shared by the whole
@@ -94,13 +109,18 @@ void PlaySound(PcmSound sound, bool wait, bool loop) {
   Player& player = ThePlayer();
   std::lock_guard lock(player.mutex);
   player.StopLocked();
+  // Without the sound library there is no device; without a frame there is
+  // nothing to play (and a loop of nothing would never end). Either way the
+  // sound has finished.
+  const AlsaLibrary* alsa = HasFrames(sound) ? Alsa() : nullptr;
+  if (alsa == nullptr) return;
   if (wait && !loop) {
-    Play(sound, false, player.stop);
+    Play(*alsa, sound, false, player.stop);
     return;
   }
   player.playing = true;
-  player.worker = std::thread([&player, sound = std::move(sound), loop] {
-    Play(sound, loop, player.stop);
+  player.worker = std::thread([&player, alsa, sound = std::move(sound), loop] {
+    Play(*alsa, sound, loop, player.stop);
     player.playing = false;
   });
 }

@@ -2,7 +2,8 @@
 # Plays sound_play.bas into ALSA's file plugin: an ALSA configuration made
 # here sends the default device to out.raw. The program plays tone.wav
 # (16-bit stereo PCM) from a memory block filled by GETRESOURCE; out.raw
-# must then hold exactly the WAV's samples.
+# must then hold exactly the WAV's samples. A WAV without a whole frame,
+# looped, is a finished sound: the program still ends.
 set -u
 tool=$1
 program=$(realpath "$2")
@@ -21,6 +22,9 @@ body += b'data' + struct.pack('<I', len(samples)) + samples
 open(work + '/tone.wav', 'wb').write(b'RIFF' + struct.pack('<I', 4 + len(body)) + b'WAVE' + body)
 open(work + '/expected.raw', 'wb').write(samples)
 open(work + '/notwave.wav', 'wb').write(b'RIFF\x04\x00\x00\x00JUNKdata')
+# A PCM WAV whose data is shorter than one frame: nothing to play.
+body = b'fmt ' + struct.pack('<I', 16) + fmt + b'data' + struct.pack('<I', 3) + b'\x01\x02\x03\0'
+open(work + '/empty.wav', 'wb').write(b'RIFF' + struct.pack('<I', 4 + len(body)) + b'WAVE' + body)
 PY
 cat >"$work/asound.conf" <<CONF
 pcm.!default {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "linerun/binder.h"
+#include "linerun/engine_path.h"
 #include "linerun/lister.h"
 #include "linerun/tokenizer.h"
 #include "platform/platform.h"
@@ -114,10 +115,9 @@ int BuildCommand(const Options& options) {
   linerun::ResourceDirectory resources;
   std::string error;
   if (!linerun::tool::LoadResources(options.resources, resources, error)) return Fail(error);
-  const std::string stubPath =
-      linerun::platform::DirectoryOf(linerun::platform::OwnExecutablePath()) + "linerun-stub";
+  const linerun::tool::EngineLocation engine = linerun::tool::FindEngine("linerun-stub");
   std::vector<unsigned char> stub;
-  if (!linerun::platform::ReadFile(stubPath, stub)) return Fail("cannot read the engine " + stubPath);
+  if (!linerun::platform::ReadFile(engine.path, stub)) return Fail("cannot read the engine " + engine.searched);
   const std::vector<uint8_t> image = linerun::tool::BindProgram(stub, tokenized, resources);
   if (!linerun::platform::WriteFile(options.output, image, true)) {
     return Fail("cannot write " + options.output);
