@@ -6,7 +6,7 @@ carry `error=N`: the run must stop with error code N (the report's last
 line); otherwise it must report nothing on standard error. Right after it
 (blank lines apart) may come a block marked `input`, fed to the program as
 standard input, and a block marked `output`, which standard output must
-equal. Blocks with any other marker are not run. Each program runs in a
+equal (blanks at line ends are not compared: a reader cannot see them). Blocks with any other marker are not run. Each program runs in a
 fresh scratch directory, so programs that write files leave nothing behind.
 
 usage: run_doc_programs.py LINERUN PAGE.md
@@ -64,6 +64,10 @@ def programs(lines):
     return found
 
 
+def visible(text):
+    return [line.rstrip(" ") for line in text.split("\n")]
+
+
 def run(tool, program):
     """Returns a list of failure messages for one program."""
     with tempfile.TemporaryDirectory() as work:
@@ -82,7 +86,7 @@ def run(tool, program):
         problems.append("stopped with an error:\n" + result.stderr)
     elif program["error"] is not None and (not report or report[-1] != program["error"]):
         problems.append(f"expected error {program['error']}, standard error was:\n{result.stderr}")
-    if program["output"] is not None and result.stdout != program["output"]:
+    if program["output"] is not None and visible(result.stdout) != visible(program["output"]):
         problems.append(f"printed:\n{result.stdout}\ninstead of:\n{program['output']}")
     return problems
 
