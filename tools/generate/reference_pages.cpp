@@ -95,7 +95,8 @@ std::string KeywordsPage() {
   page << "Keywords are matched in any case. Each is reserved: a keyword cannot\n"
           "name a variable (an assignment to one stops the program with\n"
           "error 10). Several spellings of one opcode are aliases:\n"
-          "they mean the same command. Opcode numbers are what `{op N}` writes.\n\n";
+          "they mean the same command. Opcode numbers are what `{op N}` writes.\n\n"
+          "```basic error=10\nlen = 3\n```\n\n";
   page << "| Keyword | Aliases | Opcode |\n|---|---|---|\n";
   const auto spellings = SpellingsByOpcode();
   std::map<int, bool> listed;
@@ -115,7 +116,9 @@ std::string KeywordsPage() {
   std::vector<std::string> types;
   for (const std::string& type : classes.types) types.push_back("`" + type + "`");
   page << Join(types, ", ") << " and `INT`, which is also the keyword of the\n"
-          "function that cuts a number to a whole one.\n";
+          "function that cuts a number to a whole one.\n\n"
+          "```basic\nstep = 2\nstring = 5\nPRINT step + string\n```\n\n"
+          "```output\n7\n```\n";
   return page.str();
 }
 
