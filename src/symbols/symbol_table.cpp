@@ -112,6 +112,11 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
       if (dimension != 0 && elements <= kMaxBlockBytes) elements *= dimension;
     }
     if (symbol->type == ISTRING) {
+      // The terminator's byte must not carry the length past the limit.
+      if (symbol->dims[0] >= kMaxBlockBytes) {
+        errorCode = kErrNoMemory;
+        return false;
+      }
       symbol->dims[0] += 1;
       symbol->capacity = symbol->dims[0];
       symbol->stride = 1;
@@ -127,8 +132,12 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
   if (symbol->type == WINDOW || symbol->type == DIALOG) elementSize = 4;
   // Three large dimensions multiply past 64 bits; such a block is refused
   // before its size can wrap round to something small.
+  if (elements <= 0 || elements > kMaxBlockBytes) {
+    errorCode = kErrNoMemory;
+    return false;
+  }
   const int64_t bytes = elements * elementSize;
-  if (elements <= 0 || elements > kMaxBlockBytes || bytes > kMaxBlockBytes) {
+  if (bytes > kMaxBlockBytes) {
     errorCode = kErrNoMemory;
     return false;
   }
