@@ -4,14 +4,16 @@
 # and for installing it:
 #   make install [PREFIX=/usr/local] [DESTDIR=]   make uninstall (same variables)
 #   make package                                  a Debian package in $(BUILD)/
+# and for who changes a table (keywords, constants, opcodes):
+#   make generate  rewrites docs/constants.md, docs/keywords.md and editors/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev dpkg-dev
+PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev dpkg-dev vim-nox
 
-.PHONY: all run test deps build build-asan tool configure install uninstall package clean
+.PHONY: all run test deps editor-deps build build-asan tool configure install uninstall package generate clean
 
 all: build
 
@@ -32,6 +34,14 @@ deps:
 	$$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing || { \
 	  echo "could not install the packages linerun needs:$$missing"; \
 	  echo "install them as root: apt-get install$$missing"; exit 1; }
+
+# The TextMate grammar test runs on Node; npm comes with Debian's nodejs
+# packaging or beside it, and installs the test tool from editors/'s lock file.
+editor-deps:
+	@command -v npm >/dev/null 2>&1 || { apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm; }
+	@[ editors/node_modules/.package-lock.json -nt editors/package-lock.json ] || \
+	  (cd editors && npm ci --no-audit --no-fund --silent)
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -74,7 +84,11 @@ uninstall:
 package: tool
 	cd $(BUILD) && cpack -G DEB
 
-test: build build-asan
+
+generate: build
+	tools/generate/generated_files.sh $(BUILD)/linerun-generate
+
+test: build build-asan editor-deps
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

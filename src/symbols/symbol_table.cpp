@@ -109,15 +109,20 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
   if (isArray) {
     if (!ReadDimensions(symbol, dimsText)) return false;
     for (int32_t dimension : symbol->dims) {
-      if (dimension != 0) elements *= dimension;
+      if (dimension != 0 && elements <= kMaxBlockBytes) elements *= dimension;
     }
     if (symbol->type == ISTRING) {
+      // The terminator's byte must not carry the length past the limit.
+      if (symbol->dims[0] >= kMaxBlockBytes) {
+        errorCode = kErrNoMemory;
+        return false;
+      }
       symbol->dims[0] += 1;
       symbol->capacity = symbol->dims[0];
       symbol->stride = 1;
       elements = symbol->dims[0];
       for (int i = 1; i < 3; ++i) {
-        if (symbol->dims[i] != 0) elements *= symbol->dims[i];
+        if (symbol->dims[i] != 0 && elements <= kMaxBlockBytes) elements *= symbol->dims[i];
       }
     }
   }
@@ -125,8 +130,14 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
   // Window and dialog handles have no size of their own yet are stored and
   // read as one 32-bit cell; give them that cell.
   if (symbol->type == WINDOW || symbol->type == DIALOG) elementSize = 4;
+  // Three large dimensions multiply past 64 bits; such a block is refused
+  // before its size can wrap round to something small.
+  if (elements <= 0 || elements > kMaxBlockBytes) {
+    errorCode = kErrNoMemory;
+    return false;
+  }
   const int64_t bytes = elements * elementSize;
-  if (elements <= 0 || bytes > kMaxBlockBytes) {
+  if (bytes > kMaxBlockBytes) {
     errorCode = kErrNoMemory;
     return false;
   }

@@ -9,10 +9,7 @@
 namespace linerun::tool {
 namespace {
 
-struct Keyword {
-  std::string_view word;
-  Opcode opcode;
-};
+using Keyword = KeywordSpelling;
 
 // Every one-word spelling. Opcodes 5, 44 and 79 have two spellings each;
 // opcodes 7, 43, 52 and 75 also have two-word forms (below).
@@ -133,11 +130,7 @@ constexpr Keyword kKeywords[] = {
     {"AUTODIM", OP_SET_AUTO_DECLARE},
 };
 
-struct TwoWordForm {
-  std::string_view first;
-  std::string_view second;
-  Opcode opcode;
-};
+using TwoWordForm = TwoWordSpelling;
 
 constexpr TwoWordForm kTwoWordForms[] = {
     {"END", "IF", OP_END_IF},
@@ -234,6 +227,10 @@ const std::array<std::string_view, kMaxConstReference + 1>& NamesByEntry() {
 }
 
 }  // namespace
+
+std::span<const KeywordSpelling> AllKeywords() { return kKeywords; }
+
+std::span<const TwoWordSpelling> AllTwoWordForms() { return kTwoWordForms; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

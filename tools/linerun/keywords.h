@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/opcodes.h"
@@ -8,6 +9,22 @@
 // tokens) and the names of the constant table (which become constant
 // references). All lookups ignore case.
 namespace linerun::tool {
+
+// One spelling of a keyword: a word, or two words such as END IF.
+struct KeywordSpelling {
+  std::string_view word;
+  Opcode opcode;
+};
+struct TwoWordSpelling {
+  std::string_view first;
+  std::string_view second;
+  Opcode opcode;
+};
+
+// The whole keyword table, for what is generated from it (editor files,
+// reference docs): every one-word spelling, and every two-word form.
+std::span<const KeywordSpelling> AllKeywords();
+std::span<const TwoWordSpelling> AllTwoWordForms();
 
 // True when `a` and `b` are the same word, ignoring the case of ASCII letters.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
