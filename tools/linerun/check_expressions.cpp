@@ -1,5 +1,6 @@
 // Lines whose expressions or form make the engine read them otherwise than
 // they look.
+#include <optional>
 #include <string>
 
 #include "linerun/check_model.h"

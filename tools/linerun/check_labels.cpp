@@ -1,6 +1,7 @@
 // Labels: every jump and call needs its label; a name is a label or a
 // variable, never both; a label defined twice keeps its first line.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/interpreter.h"

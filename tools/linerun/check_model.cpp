@@ -175,7 +175,7 @@ void AddStatements(Program& program, size_t index, bool& in_type_body) {
   if (!statement.opcode) {
     if (auto label = ColonLabel(line)) {
       statement.is_label_line = true;
-      program.labels.push_back({std::string(*label), index, line.code_begin, LabelForm::Colon});
+      program.AddLabel({std::string(*label), index, line.code_begin, LabelForm::Colon});
     }
   }
   if (statement.opcode == OP_DEFINE_TYPE && !statement.assigns_keyword) in_type_body = true;
@@ -258,11 +258,11 @@ class VariableCollector {
                          : statement.end;
       line_ = statement.line;
       if (!statement.opcode) {
-        Assignment(rest_, 0);
+        Assignment(rest_);
       } else if (*statement.opcode == OP_DECLARE_VARIABLES) {
         Declaration();
       } else if (*statement.opcode == OP_ASSIGN || *statement.opcode == OP_DECLARE_CONSTANTS) {
-        Assignment(rest_, 0);
+        Assignment(rest_);
       } else if (*statement.opcode == OP_BEGIN_COUNTED_LOOP) {
         CountedLoop();
       } else if (*statement.opcode == OP_DECLARE_ROUTINE) {
@@ -276,7 +276,7 @@ class VariableCollector {
     const std::string_view trimmed = Trim(name);
     if (!IsPlainName(trimmed)) return;
     const size_t column = rest_offset_ + offset + (trimmed.data() - name.data());
-    program_.variables.push_back(
+    program_.AddVariable(
         {std::string(trimmed), UpperCase(Trim(type)), index_, line_, column, automatic});
   }
 
@@ -296,7 +296,7 @@ class VariableCollector {
 
   // target = value: a name the program does not know yet gets the type the
   // first value gives it.
-  void Assignment(std::string_view text, size_t) {
+  void Assignment(std::string_view text) {
     const size_t equals = FindTopLevelEquals(text);
     if (equals == std::string_view::npos) return;
     const std::string_view target = Trim(text.substr(0, equals));
@@ -350,8 +350,8 @@ void CollectNames(Program& program) {
     const std::string_view text = program.lines[statement.line].text;
     if (opcode == OP_LABEL || opcode == OP_SUB) {
       const size_t start = tokens[statement.rest].begin;
-      program.labels.push_back({std::string(NameAt(text, start)), statement.line, start,
-                                opcode == OP_SUB ? LabelForm::Sub : LabelForm::Label});
+      program.AddLabel({std::string(NameAt(text, start)), statement.line, start,
+                        opcode == OP_SUB ? LabelForm::Sub : LabelForm::Label});
     } else if (opcode == OP_DECLARE_ROUTINE && tokens[statement.rest].kind == TokenKind::String) {
       // DECLARE "library", name|alias(parameters), type
       const size_t name = statement.rest + 2;
@@ -397,10 +397,8 @@ std::string_view Program::RestOf(const Statement& statement) const {
 }
 
 const LabelDefinition* Program::FindLabel(std::string_view name) const {
-  for (const LabelDefinition& label : labels) {
-    if (EqualsIgnoreCase(label.name, name)) return &label;
-  }
-  return nullptr;
+  const auto found = first_label_.find(UpperCase(name));
+  return found == first_label_.end() ? nullptr : &labels[found->second];
 }
 
 bool Program::IsCallable(std::string_view name) const {
@@ -412,19 +410,29 @@ bool Program::IsCallable(std::string_view name) const {
 }
 
 const Variable* Program::VariableBefore(std::string_view name, size_t statement) const {
-  const Variable* found = nullptr;
-  for (const Variable& variable : variables) {
-    if (variable.statement >= statement) break;
-    if (EqualsIgnoreCase(variable.name, name)) found = &variable;
+  const auto found = variables_by_name_.find(UpperCase(name));
+  if (found == variables_by_name_.end()) return nullptr;
+  const Variable* before = nullptr;
+  for (size_t index : found->second) {
+    if (variables[index].statement >= statement) break;
+    before = &variables[index];
   }
-  return found;
+  return before;
 }
 
 const Variable* Program::FindVariable(std::string_view name) const {
-  for (const Variable& variable : variables) {
-    if (EqualsIgnoreCase(variable.name, name)) return &variable;
-  }
-  return nullptr;
+  const auto found = variables_by_name_.find(UpperCase(name));
+  return found == variables_by_name_.end() ? nullptr : &variables[found->second.front()];
+}
+
+void Program::AddLabel(LabelDefinition label) {
+  first_label_.emplace(UpperCase(label.name), labels.size());
+  labels.push_back(std::move(label));
+}
+
+void Program::AddVariable(Variable variable) {
+  variables_by_name_[UpperCase(variable.name)].push_back(variables.size());
+  variables.push_back(std::move(variable));
 }
 
 std::string AutomaticType(std::string_view target, std::string_view value) {

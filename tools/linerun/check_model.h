@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/opcodes.h"
@@ -88,6 +89,15 @@ struct Program {
   // an earlier statement made it.
   const Variable* VariableBefore(std::string_view name, size_t statement) const;
   const Variable* FindVariable(std::string_view name) const;
+
+  void AddLabel(LabelDefinition label);
+  void AddVariable(Variable variable);
+
+ private:
+  // Upper-case name to the first label of that name, and to every variable
+  // of that name in order: programs of many thousand lines stay fast.
+  std::unordered_map<std::string, size_t> first_label_;
+  std::unordered_map<std::string, std::vector<size_t>> variables_by_name_;
 };
 
 Program BuildProgram(std::string_view source);

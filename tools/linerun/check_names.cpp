@@ -1,5 +1,6 @@
 // Names: keywords are reserved, and indexes and counters need the types
 // the engine asks for, whatever the first assignment made of a variable.
+#include <algorithm>
 #include <string>
 
 #include "linerun/check_model.h"
@@ -7,6 +8,8 @@
 
 namespace linerun::tool::check {
 namespace {
+
+constexpr size_t kMaxIndexTokens = 256;
 
 std::string LineNumber(const Program& program, size_t line) {
   return std::to_string(program.lines[line].number);
@@ -72,9 +75,12 @@ void CheckIndexes(const Program& program, size_t index, Findings& findings) {
       continue;
     }
     // Each index of the list that is a single word, between "[" or "," and "," or "]".
+    // The engine reads an index list of at most a few hundred bytes, so the
+    // scan stops early, which keeps nested brackets from costing n squared.
     int depth = 0;
     size_t part = i + 2;
-    for (size_t j = i + 2; j < statement.last; ++j) {
+    const size_t end = std::min(statement.last, i + 2 + kMaxIndexTokens);
+    for (size_t j = i + 2; j < end; ++j) {
       const Token& token = tokens[j];
       const bool closes = token.Is(']') && depth == 0;
       if ((token.Is(',') && depth == 0) || closes) {
