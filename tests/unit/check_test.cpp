@@ -111,6 +111,8 @@ const CheckCase kCases[] = {
      ": does not separate statements"},
     {"colon_makes_label", "a=1:b=2\n", "start:\n", Severity::Warning, 1, 4,
      "this line is the label a=1"},
+    {"colon_in_literal_without_blanks", "s$=\"a:b\"\n", "s$ = \"a:b\"\n", Severity::Warning, 1, 6,
+     "this line is the label s$=\"a"},
     {"print_semicolon", "PRINT \"a\"; \"b\"\n", "PRINT \"a;\", \"b\"\n", Severity::Warning, 1, 10,
      "write ,"},
     {"case_range", "a = 1\nSELECT a\nCASE 1 TO 3\nEND SELECT\n",

@@ -141,7 +141,8 @@ void CheckLabelLine(const Program& program, const Statement& statement, Findings
   if (plain_name && Trim(code.substr(colon + 1)).empty()) return;
   findings.push_back({statement.line, line.code_begin + colon, Severity::Warning,
                       ": does not separate statements here: this line is the label " +
-                          std::string(name) + " and nothing after the colon runs"});
+                          std::string(name) + " (its first word ends at this colon), and nothing "
+                          "after the colon runs"});
 }
 
 }  // namespace

@@ -344,7 +344,10 @@ class VariableCollector {
 
 void CollectNames(Program& program) {
   for (const Statement& statement : program.statements) {
-    if (!statement.opcode || statement.rest >= statement.last) continue;
+    // The label pre-pass looks only at the start of a line.
+    if (!statement.opcode || statement.rest >= statement.last || statement.after_then_or_else) {
+      continue;
+    }
     const Opcode opcode = *statement.opcode;
     const std::vector<Token>& tokens = program.TokensOf(statement);
     const std::string_view text = program.lines[statement.line].text;
