@@ -25,6 +25,11 @@ status=$?
 status=$?
 [ "$status" -eq 2 ] || { echo "no file: exit status $status, expected 2"; failed=1; }
 
+"$tool" check --help >"$work/out" 2>&1
+status=$?
+[ "$status" -eq 0 ] && grep -q "usage: linerun check FILE" "$work/out" ||
+  { echo "--help: exit status $status or no usage"; failed=1; }
+
 "$tool" check "$work/missing.bas" >/dev/null 2>&1
 status=$?
 [ "$status" -eq 1 ] || { echo "missing file: exit status $status, expected 1"; failed=1; }

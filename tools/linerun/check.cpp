@@ -22,6 +22,11 @@ constexpr void (*kFamilies[])(const Program&, Findings&) = {
 
 constexpr int kUsageError = 2;
 
+constexpr const char* kCheckUsage =
+    "usage: linerun check FILE...\n"
+    "Checks programs without running them; prints FILE:LINE:COL: error|warning: message,\n"
+    "the line and a caret on standard error. Exit status 1 when there is an error.\n";
+
 std::string_view SourceLineAt(std::string_view source, int number) {
   if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
   size_t start = 0;
@@ -81,13 +86,16 @@ std::string FormatDiagnostic(const Diagnostic& diagnostic, std::string_view sour
 
 int RunCheckCommand(const std::vector<std::string>& args) {
   if (args.empty()) {
-    std::fputs("usage: linerun check FILE...\n", stderr);
+    std::fputs(kCheckUsage, stderr);
     return kUsageError;
   }
   for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kCheckUsage, stdout);
+      return 0;
+    }
     if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "linerun: unknown option %s\nusage: linerun check FILE...\n",
-                   arg.c_str());
+      std::fprintf(stderr, "linerun: unknown option %s\n%s", arg.c_str(), kCheckUsage);
       return kUsageError;
     }
   }
