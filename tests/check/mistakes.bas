@@ -45,6 +45,7 @@ CALL nobody, 1
 greeet "Ann"
 top:
 top:
+loop:
 grid:
 SYSTEM_INT0:
 TYPE PAIR

@@ -131,6 +131,8 @@ const CheckCase kCases[] = {
      "TYPE is a keyword, so this line runs it"},
     {"function_name_assigned", "IF 1 THEN len = 5\n", "IF 1 THEN size = 5\n", Severity::Error, 1,
      11, "LEN is a keyword"},
+    {"keyword_as_label", "DO\nloop:\nLOOP UNTIL 1\n", "DO\nagain:\nLOOP UNTIL 1\n",
+     Severity::Error, 2, 1, "LOOP is a keyword, so this line runs it and is no label"},
     {"keyword_declared", "DIM len: INT\n", "DIM size: INT\n", Severity::Warning, 1, 5,
      "LEN is a keyword: a variable cannot be named like one"},
     {"string_comparisons_joined", "a$ = \"x\"\nIF a$ = \"x\" & a$ <> \"y\" THEN PRINT a$\n",

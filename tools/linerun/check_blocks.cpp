@@ -135,7 +135,8 @@ class BlockChecker {
 
   void Visit(size_t index) {
     const Statement& statement = At(index);
-    if (statement.opcode && !IsSingleLineIf(statement) && !statement.assigns_keyword) {
+    if (statement.opcode && !IsSingleLineIf(statement) && !statement.assigns_keyword &&
+        !statement.keyword_label) {
       if (const BlockKind* kind = OpenedBy(*statement.opcode)) return Open(index, kind);
       if (const BlockKind* kind = ClosedBy(*statement.opcode)) return Close(index, kind);
       if (const MiddleKind* kind = MiddleOf(*statement.opcode)) return Middle(index, *kind);

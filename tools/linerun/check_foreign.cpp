@@ -50,7 +50,10 @@ bool IsCompoundAssignment(const Context& c, size_t i) {
 
 // Colons belong to declarations (DIM a: INT, DECLARE f(n: INT), SUB f(a: INT)).
 bool IsStatementSeparator(const Context& c, size_t i) {
-  if (!c.tokens[i].Is(':') || c.statement.is_label_line || c.statement.in_type_body) return false;
+  if (!c.tokens[i].Is(':') || c.statement.is_label_line || c.statement.in_type_body ||
+      c.statement.keyword_label) {
+    return false;
+  }
   for (Opcode declaring : {OP_DECLARE_VARIABLES, OP_DECLARE_ROUTINE, OP_SUB, OP_LABEL}) {
     if (c.Opens(declaring)) return false;
   }

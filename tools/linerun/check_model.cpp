@@ -143,6 +143,9 @@ Statement MakeStatement(const SourceLine& line, size_t index, size_t first, size
     statement.opcode = match->opcode;
     statement.rest = match->rest;
     statement.assigns_keyword = match->rest == first + 1 && AssignsTo(line.tokens, match->rest, last);
+    statement.keyword_label = match->rest == first + 1 && match->rest + 1 == last &&
+                              line.tokens[match->rest].Is(':') &&
+                              line.tokens[match->rest].begin == line.tokens[first].end;
   }
   return statement;
 }
@@ -178,7 +181,9 @@ void AddStatements(Program& program, size_t index, bool& in_type_body) {
       program.AddLabel({std::string(*label), index, line.code_begin, LabelForm::Colon});
     }
   }
-  if (statement.opcode == OP_DEFINE_TYPE && !statement.assigns_keyword) in_type_body = true;
+  if (statement.opcode == OP_DEFINE_TYPE && !statement.assigns_keyword && !statement.keyword_label) {
+    in_type_body = true;
+  }
   if (statement.opcode == OP_END_TYPE) in_type_body = false;
   statement.in_type_body = in_type_body && statement.opcode != OP_DEFINE_TYPE;
   if (statement.opcode != OP_IF) {

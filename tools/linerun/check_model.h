@@ -49,6 +49,8 @@ struct Statement {
   // "type = 5": a keyword where a variable was meant. Such a line opens no
   // block, whatever its keyword.
   bool assigns_keyword = false;
+  // "loop:": a keyword where a label was meant; it opens or closes nothing either.
+  bool keyword_label = false;
 };
 
 enum class LabelForm { Colon, Label, Sub };

@@ -28,6 +28,18 @@ void CheckKeywordAssignments(const Program& program, Findings& findings) {
   }
 }
 
+// "loop:" is the keyword LOOP with the argument ":", not a label.
+void CheckKeywordLabels(const Program& program, Findings& findings) {
+  for (const Statement& statement : program.statements) {
+    if (!statement.keyword_label) continue;
+    const Token& keyword = program.TokensOf(statement)[statement.first];
+    findings.push_back({statement.line, keyword.begin, Severity::Error,
+                        UpperCase(keyword.text) +
+                            " is a keyword, so this line runs it and is no label: choose another "
+                            "name"});
+  }
+}
+
 void CheckKeywordNames(const Program& program, Findings& findings) {
   for (const Variable& variable : program.variables) {
     if (!FindKeyword(variable.name)) continue;
@@ -114,6 +126,7 @@ void CheckCounter(const Program& program, size_t index, Findings& findings) {
 void CheckNames(const Program& program, Findings& findings) {
   CheckKeywordAssignments(program, findings);
   CheckKeywordNames(program, findings);
+  CheckKeywordLabels(program, findings);
   for (size_t i = 0; i < program.statements.size(); ++i) {
     CheckIndexes(program, i, findings);
     CheckCounter(program, i, findings);
