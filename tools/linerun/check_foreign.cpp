@@ -135,14 +135,13 @@ std::vector<int> Depths(const std::vector<Token>& tokens, size_t first, size_t l
 // named "a=1".
 void CheckLabelLine(const Program& program, const Statement& statement, Findings& findings) {
   const SourceLine& line = program.lines[statement.line];
-  const std::string_view code = line.text.substr(line.code_begin, line.code_end - line.code_begin);
-  const size_t colon = code.find(':');
-  const std::string_view name = code.substr(0, colon);
+  const size_t colon = statement.label_colon;
+  const std::string_view name = line.text.substr(line.code_begin, colon - line.code_begin);
   const bool plain_name = !name.empty() && IsLetter(name[0]) &&
                           name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                                  "0123456789_$") == std::string_view::npos;
-  if (plain_name && Trim(code.substr(colon + 1)).empty()) return;
-  findings.push_back({statement.line, line.code_begin + colon, Severity::Warning,
+  if (plain_name && Trim(line.text.substr(colon + 1, line.code_end - colon - 1)).empty()) return;
+  findings.push_back({statement.line, colon, Severity::Warning,
                       ": does not separate statements here: this line is the label " +
                           std::string(name) + " (its first word ends at this colon), and nothing "
                           "after the colon runs"});

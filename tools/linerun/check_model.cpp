@@ -178,6 +178,7 @@ void AddStatements(Program& program, size_t index, bool& in_type_body) {
   if (!statement.opcode) {
     if (auto label = ColonLabel(line)) {
       statement.is_label_line = true;
+      statement.label_colon = line.code_begin + label->size();
       program.AddLabel({std::string(*label), index, line.code_begin, LabelForm::Colon});
     }
   }

@@ -46,6 +46,7 @@ struct Statement {
   bool after_then_or_else = false;
   bool in_type_body = false;
   bool is_label_line = false;  // "name:" line: the engine never runs it
+  size_t label_colon = 0;      // where its name ends, at the colon
   // "type = 5": a keyword where a variable was meant. Such a line opens no
   // block, whatever its keyword.
   bool assigns_keyword = false;
