@@ -31,15 +31,19 @@ WHILE n < 3
   n = n + 1
 WEND
 WEND
+DO WHILE n < 3
+LOOP WHILE n < 3
 DO
   n = n - 1
 LOOP UNTIL n < 0
 LOOP UNTIL n < 0
 IF n > 5 THEN
   PRINT "big"
+ELSE IF n > 9 THEN
 END IF
 END IF
 GOTO finish
+10 GOTO 10
 GOSUB nowhere
 CALL nobody, 1
 greeet "Ann"

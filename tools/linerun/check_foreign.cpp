@@ -81,6 +81,24 @@ bool IsEndOfRoutine(const Context& c, size_t i) {
          (IsWordNamed(c, i, "SUB") || IsWordNamed(c, i, "FUNCTION"));
 }
 
+bool IsElseIf(const Context& c, size_t i) {
+  return c.Opens(OP_ELSE) && !c.statement.after_then_or_else && i == c.statement.rest &&
+         IsWordNamed(c, i, "IF");
+}
+
+bool IsDoCondition(const Context& c, size_t i) {
+  return c.Opens(OP_BEGIN_REPEAT_LOOP) && i == c.statement.rest;
+}
+
+bool IsLoopWhile(const Context& c, size_t i) {
+  return c.Opens(OP_END_REPEAT_LOOP) && i == c.statement.rest && IsWordNamed(c, i, "WHILE");
+}
+
+bool IsLineNumber(const Context& c, size_t i) {
+  return i == c.statement.first && !c.statement.after_then_or_else &&
+         c.tokens[i].kind == TokenKind::Number && i + 1 < c.statement.last;
+}
+
 struct ForeignForm {
   bool (*detect)(const Context&, size_t);
   std::string_view word;  // for the word rows
@@ -113,6 +131,16 @@ constexpr ForeignForm kForeignForms[] = {
      "CASE a, b tests only a here: write one CASE line per value (consecutive CASE lines share "
      "the body)"},
     {IsEndOfRoutine, "", Severity::Error, "END takes nothing here: a SUB ends with RETURN"},
+    {IsElseIf, "", Severity::Warning,
+     "ELSE IF is no form here (the IF is ignored): write ELSE, then an IF block of its own with "
+     "its own END IF"},
+    {IsDoCondition, "", Severity::Error,
+     "DO takes nothing here: the condition goes after LOOP UNTIL, or use WHILE ... WEND"},
+    {IsLoopWhile, "", Severity::Error,
+     "LOOP WHILE is no form here: write LOOP UNTIL with the opposite condition"},
+    {IsLineNumber, "", Severity::Error,
+     "line numbers are no part of this language: drop them, and mark jump targets with "
+     "labels (name:)"},
 };
 
 bool Detects(const ForeignForm& form, const Context& c, size_t i) {

@@ -63,7 +63,8 @@ struct Target {
 std::optional<Target> TargetOf(const Program& program, const Statement& statement) {
   if (statement.rest >= statement.last) return std::nullopt;
   const Token& first = program.TokensOf(statement)[statement.rest];
-  if (first.kind != TokenKind::Word) return std::nullopt;
+  // A number is no label either ("GOTO 100" from a dialect with line numbers).
+  if (first.kind != TokenKind::Word && first.kind != TokenKind::Number) return std::nullopt;
   return Target{first.text, first.begin};
 }
 
