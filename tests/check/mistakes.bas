@@ -2,6 +2,7 @@
 DECLARE greet(who: STRING)
 DIM grid[3]: INT
 DIM p: POINTER
+DIM q AS INT
 a$ = "x"
 n = 1
 half = n / 2
@@ -24,6 +25,7 @@ END SELECT
 SELECT n
 CASE 1 TO 3
 CASE 1, 2
+END SELECT
 END SELECT
 FOR i = 1 TO 3
 NEXT
@@ -56,6 +58,7 @@ TYPE PAIR
   DIM x, y: INT
 END TYPE
 END TYPE
+FOR k = 1 TO 2
 WHILE n < 9
 IF n > 7 THEN
 SUB greet

@@ -125,6 +125,7 @@ const CheckCase kCases[] = {
      Severity::Error, 2, 8, "written SELECT x"},
     {"end_sub", "END\nSUB f\nPRINT 1\nEND SUB\n", "END\nSUB f\nPRINT 1\nRETURN\n",
      Severity::Error, 4, 5, "a SUB ends with RETURN"},
+    {"dim_as", "DIM n AS INT\n", "DIM n: INT\n", Severity::Error, 1, 7, "written DIM x: type"},
     {"else_if", "a = 1\nIF a = 1 THEN\nELSE IF a = 2 THEN\nEND IF\nEND IF\n",
      "a = 1\nIF a = 1 THEN\nELSE\nIF a = 2 THEN\nEND IF\nEND IF\n", Severity::Warning, 3, 6,
      "ELSE IF is no form here"},

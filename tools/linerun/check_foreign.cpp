@@ -99,6 +99,10 @@ bool IsLineNumber(const Context& c, size_t i) {
          c.tokens[i].kind == TokenKind::Number && i + 1 < c.statement.last;
 }
 
+bool IsDimAs(const Context& c, size_t i) {
+  return c.Opens(OP_DECLARE_VARIABLES) && c.depth[i] == 0 && IsWordNamed(c, i, "AS");
+}
+
 struct ForeignForm {
   bool (*detect)(const Context&, size_t);
   std::string_view word;  // for the word rows
@@ -131,6 +135,7 @@ constexpr ForeignForm kForeignForms[] = {
      "CASE a, b tests only a here: write one CASE line per value (consecutive CASE lines share "
      "the body)"},
     {IsEndOfRoutine, "", Severity::Error, "END takes nothing here: a SUB ends with RETURN"},
+    {IsDimAs, "", Severity::Error, "DIM x AS type is written DIM x: type here"},
     {IsElseIf, "", Severity::Warning,
      "ELSE IF is no form here (the IF is ignored): write ELSE, then an IF block of its own with "
      "its own END IF"},
