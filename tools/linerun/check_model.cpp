@@ -156,6 +156,27 @@ std::string_view NameAt(std::string_view text, size_t pos) {
   return text.substr(pos, (end == std::string_view::npos ? text.size() : end) - pos);
 }
 
+// LABEL and SUB lines name what they start; DECLARE "library", name(...)
+// makes a function callable by name.
+void CollectNames(Program& program, const Statement& statement) {
+  if (!statement.opcode || statement.rest >= statement.last) return;
+  const Opcode opcode = *statement.opcode;
+  const std::vector<Token>& tokens = program.TokensOf(statement);
+  const std::string_view text = program.lines[statement.line].text;
+  if (opcode == OP_LABEL || opcode == OP_SUB) {
+    const size_t start = tokens[statement.rest].begin;
+    program.AddLabel({std::string(NameAt(text, start)), statement.line, start,
+                      opcode == OP_SUB ? LabelForm::Sub : LabelForm::Label});
+  } else if (opcode == OP_DECLARE_ROUTINE && tokens[statement.rest].kind == TokenKind::String) {
+    const size_t name = statement.rest + 2;
+    if (name < statement.last && tokens[name].kind == TokenKind::Word) {
+      program.library_functions.emplace_back(tokens[name].text);
+    }
+  }
+}
+
+// The statements of one line, its labels and names, in text order: the
+// first of two labels of one name is the one jumps go to.
 void AddStatements(Program& program, size_t index, bool& in_type_body) {
   const SourceLine& line = program.lines[index];
   const std::vector<Token>& tokens = line.tokens;
@@ -174,6 +195,7 @@ void AddStatements(Program& program, size_t index, bool& in_type_body) {
   statement.in_type_body = in_type_body && statement.opcode != OP_DEFINE_TYPE;
   if (statement.opcode != OP_IF) {
     program.statements.push_back(statement);
+    CollectNames(program, program.statements.back());
     return;
   }
   // A single-line IF: the statements after THEN and ELSE are statements of
@@ -205,29 +227,6 @@ void AddStatements(Program& program, size_t index, bool& in_type_body) {
     Statement other = MakeStatement(line, index, otherwise + 1, tokens.size());
     other.after_then_or_else = true;
     program.statements.push_back(other);
-  }
-}
-
-void CollectNames(Program& program) {
-  for (const Statement& statement : program.statements) {
-    // The label pre-pass looks only at the start of a line.
-    if (!statement.opcode || statement.rest >= statement.last || statement.after_then_or_else) {
-      continue;
-    }
-    const Opcode opcode = *statement.opcode;
-    const std::vector<Token>& tokens = program.TokensOf(statement);
-    const std::string_view text = program.lines[statement.line].text;
-    if (opcode == OP_LABEL || opcode == OP_SUB) {
-      const size_t start = tokens[statement.rest].begin;
-      program.AddLabel({std::string(NameAt(text, start)), statement.line, start,
-                        opcode == OP_SUB ? LabelForm::Sub : LabelForm::Label});
-    } else if (opcode == OP_DECLARE_ROUTINE && tokens[statement.rest].kind == TokenKind::String) {
-      // DECLARE "library", name|alias(parameters), type
-      const size_t name = statement.rest + 2;
-      if (name < statement.last && tokens[name].kind == TokenKind::Word) {
-        program.library_functions.emplace_back(tokens[name].text);
-      }
-    }
   }
 }
 
@@ -325,7 +324,6 @@ Program BuildProgram(std::string_view source) {
   for (size_t i = 0; i < program.lines.size(); ++i) {
     if (program.lines[i].has_code) AddStatements(program, i, in_type_body);
   }
-  CollectNames(program);
   CollectVariables(program);
   return program;
 }
