@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "linerun/binder.h"
+#include "linerun/check.h"
 #include "linerun/engine_path.h"
 #include "linerun/lister.h"
 #include "linerun/tokenizer.h"
@@ -22,6 +23,7 @@ const char kUsage[] =
     "       linerun build PROG.bas -o OUT [--resource TYPE:NAME=FILE]... [--tokenized]\n"
     "       linerun tokenize PROG.bas -o OUT\n"
     "       linerun list FILE\n"
+    "       linerun check FILE...\n"
     "       linerun --help | --version\n";
 
 int Fail(const std::string& message) {
@@ -155,6 +157,9 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "--version") == 0) {
     std::printf("linerun %s\n", LINERUN_VERSION);
     return 0;
+  }
+  if (std::strcmp(argv[1], "check") == 0) {
+    return linerun::tool::RunCheckCommand({argv + 2, argv + argc});
   }
   Options options;
   std::string error;
