@@ -44,6 +44,7 @@ void Interpreter::ReleaseArgBlock(ArgBlock* block) {
 }
 
 int32_t Interpreter::Reset(const char* message) {
+  DropHoldsTo(0);
   if (scopeStack.Count() != 0) {
     // The run stopped inside subroutine calls: give the innermost call's
     // locals back and make the top-level chain current again.

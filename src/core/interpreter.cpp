@@ -114,7 +114,15 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   // Taken into a local first: indexing the table inside the member call
   // expression trips a false bounds report in the sanitizer build.
   const Handler handler = handlerTable[block->opcode];
-  return (this->*handler)(block);
+  // The holds this command takes go when it ends (see Hold).
+  const size_t outerMark = commandHoldMark_;
+  commandHoldMark_ = holds_.size();
+  ++dispatchDepth_;
+  ArgBlock* result = (this->*handler)(block);
+  --dispatchDepth_;
+  DropHoldsTo(commandHoldMark_);
+  commandHoldMark_ = outerMark;
+  return result;
 }
 
 int32_t Interpreter::Run(int32_t first, int32_t second) {
