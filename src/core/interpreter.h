@@ -49,7 +49,7 @@ class Interpreter {
   // Program text and line table.
   int32_t BuildLineTable();
   int32_t DeclareLabels();
-  uint16_t CurrentSourceLine() const;
+  uint32_t CurrentSourceLine() const;
 
   // Line decoding.
   ArgBlock* NewArgBlock(int n);
@@ -267,7 +267,7 @@ class Interpreter {
   ScopeStack scopeStack;
   NamedConstList namedConsts;
   char* programText = nullptr;
-  uint16_t* lineNumbers = nullptr;
+  uint32_t* lineNumbers = nullptr;
   uint32_t lineCount = 0;
   uint32_t currentLine = 0;
   char** lineStarts = nullptr;
