@@ -62,11 +62,9 @@ int32_t Interpreter::Reset(const char* message) {
   nestedArgs = nullptr;
   for (ArgBlock* block : spareArgBlocks_) FreeArgBlock(block);
   spareArgBlocks_.clear();
-  std::free(scratchText);
   std::free(controlStack);
   std::free(lineStarts);
   std::free(lineNumbers);
-  scratchText = nullptr;
   controlStack = nullptr;
   lineStarts = nullptr;
   lineNumbers = nullptr;

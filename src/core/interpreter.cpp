@@ -88,7 +88,6 @@ int32_t Interpreter::Initialise() {
     Reset(nullptr);
     initialised = 0;
   }
-  scratchText = static_cast<char*>(std::calloc(kScratchTextSize, 1));
   decimalPrec = 2;
   mainArgs = NewArgBlock(kMaxArgs);
   if (mainArgs == nullptr) return 0;
@@ -96,7 +95,7 @@ int32_t Interpreter::Initialise() {
   if (nestedArgs == nullptr) return 0;
   controlStack = static_cast<int32_t*>(std::calloc(kControlStackEntries, sizeof(int32_t)));
   controlTop = 0;
-  if (scratchText == nullptr || controlStack == nullptr || !CreateScratchSymbols()) {
+  if (controlStack == nullptr || !CreateScratchSymbols()) {
     Reset("Out of Memory");
     return 0;
   }

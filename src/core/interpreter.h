@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -252,6 +253,12 @@ class Interpreter {
   uint32_t stringResult = 0;
   uint32_t autoDeclare = 1;
   int32_t decimalPrec = 2;
+  // The decimals a number is printed with, from a count the program gave:
+  // none for a negative count, and never more than a double's exact value
+  // has (its smallest step, 2 to the -1074, has 1074 decimals; every further
+  // one is 0). DECIMALS stores the clamped count; the printers clamp again,
+  // as DECIMAL_PREC can be assigned directly.
+  static int32_t ShownDecimals(int32_t wanted) { return wanted < 0 ? 0 : wanted > 1074 ? 1074 : wanted; }
   Symbol* sysString = nullptr;
   Symbol* sysInt = nullptr;
   Symbol* sysFloat = nullptr;
@@ -263,7 +270,6 @@ class Interpreter {
   Symbol stdinSymbol;
   Symbol stdoutSymbol;
   TypeDef* userTypes = nullptr;
-  char* scratchText = nullptr;
   ScopeStack scopeStack;
   NamedConstList namedConsts;
   char* programText = nullptr;
@@ -297,7 +303,7 @@ class Interpreter {
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
   void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool AppendPrintedValue(const ArgValue& value, size_t& length);
+  bool AppendPrintedValue(const ArgValue& value, std::string& out);
   bool StoreInputLine(Symbol* target, const char* line);
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
   bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
