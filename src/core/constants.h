@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace linerun {
 
@@ -15,6 +16,15 @@ inline constexpr NamedConstant kNamedConstants[] = {
 #include "core/constants.def"
 #undef CONSTANT
 };
+
+// The value of a named constant; a name the table lacks fails the build
+// where it is used in a constant expression.
+consteval uint32_t NamedConstantValue(std::string_view name) {
+  for (const NamedConstant& constant : kNamedConstants) {
+    if (name == constant.name) return constant.value;
+  }
+  throw "no such named constant";
+}
 
 // Entry of the file commands' status word.
 inline constexpr int kFileStatusEntry = 70;

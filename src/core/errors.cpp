@@ -44,6 +44,7 @@ void Interpreter::ReleaseArgBlock(ArgBlock* block) {
 }
 
 int32_t Interpreter::Reset(const char* message) {
+  DropHoldsTo(0);
   if (scopeStack.Count() != 0) {
     // The run stopped inside subroutine calls: give the innermost call's
     // locals back and make the top-level chain current again.
@@ -61,11 +62,9 @@ int32_t Interpreter::Reset(const char* message) {
   nestedArgs = nullptr;
   for (ArgBlock* block : spareArgBlocks_) FreeArgBlock(block);
   spareArgBlocks_.clear();
-  std::free(scratchText);
   std::free(controlStack);
   std::free(lineStarts);
   std::free(lineNumbers);
-  scratchText = nullptr;
   controlStack = nullptr;
   lineStarts = nullptr;
   lineNumbers = nullptr;

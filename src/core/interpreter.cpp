@@ -88,7 +88,6 @@ int32_t Interpreter::Initialise() {
     Reset(nullptr);
     initialised = 0;
   }
-  scratchText = static_cast<char*>(std::calloc(kScratchTextSize, 1));
   decimalPrec = 2;
   mainArgs = NewArgBlock(kMaxArgs);
   if (mainArgs == nullptr) return 0;
@@ -96,7 +95,7 @@ int32_t Interpreter::Initialise() {
   if (nestedArgs == nullptr) return 0;
   controlStack = static_cast<int32_t*>(std::calloc(kControlStackEntries, sizeof(int32_t)));
   controlTop = 0;
-  if (scratchText == nullptr || controlStack == nullptr || !CreateScratchSymbols()) {
+  if (controlStack == nullptr || !CreateScratchSymbols()) {
     Reset("Out of Memory");
     return 0;
   }
@@ -114,7 +113,15 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   // Taken into a local first: indexing the table inside the member call
   // expression trips a false bounds report in the sanitizer build.
   const Handler handler = handlerTable[block->opcode];
-  return (this->*handler)(block);
+  // The holds this command takes go when it ends (see Hold).
+  const size_t outerMark = commandHoldMark_;
+  commandHoldMark_ = holds_.size();
+  ++dispatchDepth_;
+  ArgBlock* result = (this->*handler)(block);
+  --dispatchDepth_;
+  DropHoldsTo(commandHoldMark_);
+  commandHoldMark_ = outerMark;
+  return result;
 }
 
 int32_t Interpreter::Run(int32_t first, int32_t second) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -49,7 +50,7 @@ class Interpreter {
   // Program text and line table.
   int32_t BuildLineTable();
   int32_t DeclareLabels();
-  uint16_t CurrentSourceLine() const;
+  uint32_t CurrentSourceLine() const;
 
   // Line decoding.
   ArgBlock* NewArgBlock(int n);
@@ -77,8 +78,22 @@ class Interpreter {
   // The variable a POINTER points at while that variable lives, else null.
   Symbol* LiveTarget(const Symbol* pointer) const;
   // Releases one variable (ERASE, DISPOSE): its instances, its parameter
-  // list and its own storage; false (errorCode 21) for a built-in symbol.
+  // list and its own storage; false (errorCode 21) for a built-in symbol
+  // and for one that is held (see Hold).
   bool ReleaseVariable(Symbol* variable);
+  // Holds a variable until the command that runs now ends. Every lookup
+  // holds what it finds, so that a call run inside the command (a = k())
+  // cannot release the variable the command then writes into; a call's
+  // by-reference arguments are held by the call command for the whole
+  // call. Outside any command (start-up) nothing is held.
+  void Hold(Symbol* symbol) {
+    if (dispatchDepth_ == 0 || symbol == nullptr) return;
+    ++symbol->holds;
+    holds_.push_back(symbol);
+  }
+  // Gives back the holds the running command itself has taken: a command
+  // that releases a variable (ERASE) has looked it up too.
+  void DropOwnHolds() { DropHoldsTo(commandHoldMark_); }
 
   // The scratch symbol that holds a command's result of that type, or null.
   Symbol* ScratchSymbolFor(int32_t resultType) const;
@@ -238,6 +253,12 @@ class Interpreter {
   uint32_t stringResult = 0;
   uint32_t autoDeclare = 1;
   int32_t decimalPrec = 2;
+  // The decimals a number is printed with, from a count the program gave:
+  // none for a negative count, and never more than a double's exact value
+  // has (its smallest step, 2 to the -1074, has 1074 decimals; every further
+  // one is 0). DECIMALS stores the clamped count; the printers clamp again,
+  // as DECIMAL_PREC can be assigned directly.
+  static int32_t ShownDecimals(int32_t wanted) { return wanted < 0 ? 0 : wanted > 1074 ? 1074 : wanted; }
   Symbol* sysString = nullptr;
   Symbol* sysInt = nullptr;
   Symbol* sysFloat = nullptr;
@@ -249,11 +270,10 @@ class Interpreter {
   Symbol stdinSymbol;
   Symbol stdoutSymbol;
   TypeDef* userTypes = nullptr;
-  char* scratchText = nullptr;
   ScopeStack scopeStack;
   NamedConstList namedConsts;
   char* programText = nullptr;
-  uint16_t* lineNumbers = nullptr;
+  uint32_t* lineNumbers = nullptr;
   uint32_t lineCount = 0;
   uint32_t currentLine = 0;
   char** lineStarts = nullptr;
@@ -275,6 +295,7 @@ class Interpreter {
   void ReleaseSymbolResources(Symbol* symbol);
   Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
   bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
+  void DiscardNewSymbol(Symbol* symbol);
   bool ReadDimensions(Symbol* symbol, char* dimsText);
   bool ReadIndexValue(char* text, char* end, bool isDimension, int32_t& value);
   Symbol* LookUpInChain(char* name, Symbol* first);
@@ -282,7 +303,7 @@ class Interpreter {
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
   void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool AppendPrintedValue(const ArgValue& value, size_t& length);
+  bool AppendPrintedValue(const ArgValue& value, std::string& out);
   bool StoreInputLine(Symbol* target, const char* line);
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
   bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
@@ -296,7 +317,8 @@ class Interpreter {
   // DECLARE with a library argument (src/commands/external).
   ArgBlock* DeclareLibraryFunction(ArgBlock* block);
   Symbol* CopyParameterTemplates(const Symbol* routine, Symbol*& head);
-  bool BindArgument(ArgBlock* block, int index, Symbol* parameter);
+  // lender: the caller's variable the parameter aliases, or null.
+  bool BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender);
   Symbol* FindRoutine(const char* written);
   bool RunCallBody(ArgBlock* block);
   ArgBlock* TransferMemoryRecord(ArgBlock* block, bool toBlock);
@@ -311,6 +333,14 @@ class Interpreter {
   uint32_t stdoutCell_ = 0;
   uint32_t stdinCell_ = 0;
   HandleTable handles_;
+  // Holds taken by the commands running now, innermost last; each command
+  // gives back its own when it ends (Dispatch).
+  std::vector<Symbol*> holds_;
+  size_t commandHoldMark_ = 0;
+  uint32_t dispatchDepth_ = 0;
+  void DropHoldsTo(size_t mark);
+  // Whether the variable, or a member of one of its instances, is held.
+  bool IsHeld(const Symbol* variable, int depth) const;
   // Symbols alive now, by serial number (see Symbol::serial).
   std::unordered_map<uint32_t, Symbol*> liveSymbols_;
   uint32_t nextSerial_ = 0;

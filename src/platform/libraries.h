@@ -11,7 +11,12 @@ struct Library;
 
 // Loads the library or adds a reference to it; null when it cannot be loaded.
 Library* OpenLibrary(const char* name);
-// The address of an exported function (names compared exactly), else null.
+// What an exported name is (names compared exactly). Calling anything but
+// a function (a variable such as `environ`) would run its bytes as code.
+enum class ExportKind : uint8_t { Missing, Function, NotFunction };
+ExportKind KindOfExport(Library* library, const char* name);
+// The address of an exported function, else null (also for an export that
+// is no function).
 void* FindExport(Library* library, const char* name);
 // Drops the reference one OpenLibrary took. Accepts null.
 void CloseLibrary(Library* library);

@@ -1,6 +1,8 @@
 // Shared libraries on Linux: the dynamic loader, and libffi for the calls.
 #include <dlfcn.h>
+#include <elf.h>
 #include <ffi.h>
+#include <link.h>
 
 #include <cstring>
 
@@ -69,9 +71,43 @@ Library* OpenLibrary(const char* name) {
   return static_cast<Library*>(dlopen(name, RTLD_NOW | RTLD_LOCAL));
 }
 
-void* FindExport(Library* library, const char* name) {
+namespace {
+
+// The export's address and kind. The loader's symbol entry at that address
+// tells data from code. An indirect function (chosen by the loader, as many
+// of the C library's are) resolves to code that is no export of its own, so
+// only an entry found at the very address and typed as data refuses a name.
+void* LookUpExport(Library* library, const char* name, ExportKind& kind) {
+  kind = ExportKind::Missing;
   if (library == nullptr) return nullptr;
-  return dlsym(library, name);
+  void* address = dlsym(library, name);
+  if (address == nullptr) return nullptr;
+  kind = ExportKind::Function;
+  Dl_info info;
+  void* found = nullptr;
+  // An address in no loaded object (a thread's own variable) is no code.
+  if (dladdr1(address, &info, &found, RTLD_DL_SYMENT) == 0) {
+    kind = ExportKind::NotFunction;
+    return address;
+  }
+  if (found == nullptr || info.dli_saddr != address) return address;
+  const int type = ELF64_ST_TYPE(static_cast<const ElfW(Sym)*>(found)->st_info);
+  if (type == STT_OBJECT || type == STT_TLS || type == STT_COMMON) kind = ExportKind::NotFunction;
+  return address;
+}
+
+}  // namespace
+
+ExportKind KindOfExport(Library* library, const char* name) {
+  ExportKind kind;
+  LookUpExport(library, name, kind);
+  return kind;
+}
+
+void* FindExport(Library* library, const char* name) {
+  ExportKind kind;
+  void* address = LookUpExport(library, name, kind);
+  return kind == ExportKind::Function ? address : nullptr;
 }
 
 void CloseLibrary(Library* library) {

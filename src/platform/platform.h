@@ -14,11 +14,16 @@ struct Stream;
 
 Stream* StandardOutput();
 Stream* StandardInput();
-// Writes bytes to a stream; false when the stream refuses them.
+// Writes bytes to a stream; false when the stream refuses them, now or
+// (the bytes being buffered) at an earlier write whose data was lost.
 bool Write(Stream* stream, const char* bytes, size_t length);
-// Closes a stream opened by the program; the standard streams stay open.
-// Accepts null.
-void CloseStream(Stream* stream);
+// Whether bytes written to the stream have been lost: a write or a flush
+// of its buffer failed. It stays so until the stream is closed.
+bool WriteFailed(Stream* stream);
+// Closes a stream opened by the program; the standard streams stay open
+// and are flushed. False when written bytes could not all reach the file
+// (now, in the final flush, or earlier). Accepts null (true).
+bool CloseStream(Stream* stream);
 // Reads one line into buffer (at most size - 1 characters and a terminator);
 // the line end (LF, or CR LF) is not stored, and the rest of a line too long
 // for the buffer is read and dropped, so the next read starts on the next

@@ -26,17 +26,21 @@ Stream* StandardInput() { return AsStream(stdin); }
 
 bool Write(Stream* stream, const char* bytes, size_t length) {
   if (stream == nullptr) return false;
-  return std::fwrite(bytes, 1, length, AsFile(stream)) == length;
+  std::FILE* file = AsFile(stream);
+  // A buffered write succeeds even when the flush of an earlier one
+  // failed; the stream's error state keeps that loss.
+  return std::fwrite(bytes, 1, length, file) == length && std::ferror(file) == 0;
 }
 
-void CloseStream(Stream* stream) {
+bool WriteFailed(Stream* stream) { return stream != nullptr && std::ferror(AsFile(stream)) != 0; }
+
+bool CloseStream(Stream* stream) {
   std::FILE* file = AsFile(stream);
-  if (file == nullptr) return;
-  if (file == stdin || file == stdout || file == stderr) {
-    std::fflush(file);
-    return;
-  }
-  std::fclose(file);
+  if (file == nullptr) return true;
+  if (file == stdin) return true;
+  const bool earlierLoss = std::ferror(file) != 0;
+  if (file == stdout || file == stderr) return std::fflush(file) == 0 && !earlierLoss;
+  return std::fclose(file) == 0 && !earlierLoss;
 }
 
 bool ReadLine(Stream* stream, char* buffer, size_t size) {

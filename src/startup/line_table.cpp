@@ -46,7 +46,7 @@ int32_t Interpreter::BuildLineTable() {
   }
   if (count == 0) return 0;
   lineStarts = static_cast<char**>(std::calloc(count, sizeof(char*)));
-  lineNumbers = static_cast<uint16_t*>(std::calloc(count, sizeof(uint16_t)));
+  lineNumbers = static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t)));
   if (lineStarts == nullptr || lineNumbers == nullptr) {
     errorCode = kErrNoMemory;
     return 0;
@@ -59,7 +59,7 @@ int32_t Interpreter::BuildLineTable() {
     char* start = ExecutableStart(line, end);
     if (start != nullptr) {
       lineStarts[lineCount] = start;
-      lineNumbers[lineCount] = static_cast<uint16_t>(sourceLine);
+      lineNumbers[lineCount] = sourceLine;
       ++lineCount;
     }
     line = next;
@@ -67,9 +67,9 @@ int32_t Interpreter::BuildLineTable() {
   return 1;
 }
 
-uint16_t Interpreter::CurrentSourceLine() const {
-  if (lineNumbers == nullptr || currentLine == 0) return 0;
-  return lineNumbers[static_cast<uint16_t>(currentLine - 1)];
+uint32_t Interpreter::CurrentSourceLine() const {
+  if (lineNumbers == nullptr || currentLine == 0 || currentLine > lineCount) return 0;
+  return lineNumbers[currentLine - 1];
 }
 
 int32_t Interpreter::DeclareLabels() {

@@ -123,6 +123,8 @@ ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
     target = CreateSymbol(targetText, type, 1, nullptr);
     if (target == nullptr) return nullptr;
     errorCode = 0;
+    // Made here rather than found, yet written after its sources run.
+    Hold(target);
   }
   if (target->isConst) {
     errorCode = kErrAssignToConstant;

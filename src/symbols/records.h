@@ -41,7 +41,7 @@ size_t MemoryBlockBytes(const Symbol& variable, const void* block);
 // Reads the image in place; cells of live references read their bytes and
 // drop them. Returns the number of bytes that arrived.
 size_t ReadImageFromFile(platform::Stream* stream, const Symbol& variable);
-// Write errors are not reported.
+// A failed write shows in the stream's state (platform::WriteFailed).
 void WriteImageToFile(platform::Stream* stream, const Symbol& variable);
 
 // --- Record layout of a user-type instance (its head record) ---
@@ -55,7 +55,7 @@ unsigned char* StoreRecord(const Interpreter& interpreter, unsigned char* destin
 // Fills the members from source; returns the position after the bytes it
 // consumed. Live references keep their value; their bytes are passed over.
 const unsigned char* LoadRecord(const Interpreter& interpreter, const unsigned char* source, Symbol* instance);
-// Write errors are ignored.
+// A failed write shows in the stream's state (platform::WriteFailed).
 void WriteRecordToFile(const Interpreter& interpreter, platform::Stream* stream, Symbol* instance);
 // Reads the members in order and stops at the first member of a plain type
 // of which no byte arrives (members without bytes are passed over); the

@@ -54,6 +54,11 @@ struct Symbol {
   // symbol) no longer matches and is refused instead of being followed.
   uint32_t serial;
   uint32_t targetSerial;
+  // How many holds keep this record alive now: a running command that
+  // looked it up or made it, or an active call it is lent to. A held
+  // variable cannot be released (ERASE, DISPOSE), because the command
+  // still writes through the address it found (see Interpreter::Hold).
+  uint32_t holds;
 };
 
 // Points a POINTER symbol at a variable (null: at nothing).

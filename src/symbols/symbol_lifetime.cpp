@@ -8,6 +8,12 @@
 #include "symbols/records.h"
 
 namespace linerun {
+namespace {
+
+// Deeper than any user type may nest its members.
+constexpr int kMaxInstanceNesting = 64;
+
+}  // namespace
 
 void Interpreter::RegisterSymbol(Symbol* symbol) {
   // Serial 0 means "no target"; wrapping past it would revive old serials.
@@ -17,6 +23,12 @@ void Interpreter::RegisterSymbol(Symbol* symbol) {
 }
 
 void Interpreter::ForgetSymbol(Symbol* symbol) {
+  // Records a command still holds are only freed wholesale (a call's
+  // parameters on return, the end of the run); the holds must not outlive them.
+  if (symbol->holds != 0) {
+    std::replace(holds_.begin(), holds_.end(), symbol, static_cast<Symbol*>(nullptr));
+    symbol->holds = 0;
+  }
   auto found = liveSymbols_.find(symbol->serial);
   if (found != liveSymbols_.end() && found->second == symbol) liveSymbols_.erase(found);
 }
@@ -26,6 +38,30 @@ Symbol* Interpreter::LiveTarget(const Symbol* pointer) const {
   auto found = liveSymbols_.find(pointer->targetSerial);
   if (found == liveSymbols_.end() || found->second != pointer->target) return nullptr;
   return pointer->target;
+}
+
+void Interpreter::DropHoldsTo(size_t mark) {
+  while (holds_.size() > mark) {
+    Symbol* held = holds_.back();
+    holds_.pop_back();
+    if (held != nullptr) --held->holds;
+  }
+}
+
+bool Interpreter::IsHeld(const Symbol* variable, int depth) const {
+  if (variable->holds != 0) return true;
+  // Instances nest no deeper than types do; past that, count it held
+  // rather than walk on.
+  if (depth > kMaxInstanceNesting) return true;
+  if (variable->type != USER_0 || variable->count == 0 || variable->isParam || variable->isBorrowed) return false;
+  const unsigned char* cells = variable->hasBlock ? variable->base : variable->data;
+  for (uint32_t i = 0; cells != nullptr && i < variable->count; ++i) {
+    const Symbol* head = InstanceAt(cells + 4 * i);
+    for (const Symbol* member = head != nullptr ? head->next : nullptr; member != nullptr; member = member->next) {
+      if (IsHeld(member, depth + 1)) return true;
+    }
+  }
+  return false;
 }
 
 // Releases the storage a symbol owns (never what it borrows), and every
@@ -46,7 +82,7 @@ void Interpreter::FreeSymbolStorage(Symbol* symbol) {
 bool Interpreter::ReleaseVariable(Symbol* variable) {
   const bool scratch = variable == sysString || variable == sysInt || variable == sysFloat ||
                        variable == sysDouble || variable == sysPointer || variable == sysInt64;
-  if (variable->isStatic || scratch) {
+  if (variable->isStatic || scratch || IsHeld(variable, 0)) {
     errorCode = kErrStaticSymbol;
     return false;
   }

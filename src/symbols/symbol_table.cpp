@@ -64,8 +64,27 @@ Symbol* Interpreter::CreateSymbol(char* name, TypeCode type, uint32_t count, Sym
   blank.Restore();
   bracket.Restore();
   if (symbol == nullptr) return nullptr;
-  if (!AllocateSymbolStorage(symbol, count, dimsText)) return nullptr;
+  // Its dimensions may run a call, which must not release it meanwhile.
+  ++symbol->holds;
+  const bool allocated = AllocateSymbolStorage(symbol, count, dimsText);
+  --symbol->holds;
+  if (!allocated) {
+    DiscardNewSymbol(symbol);
+    return nullptr;
+  }
   return symbol;
+}
+
+// Takes a symbol whose storage could not be made back out of its list: a
+// name declared without storage would fault later, and one linked to a
+// caller's temporary list (NEW) would never be freed.
+void Interpreter::DiscardNewSymbol(Symbol* symbol) {
+  if (symbol->prev != nullptr) symbol->prev->next = symbol->next;
+  if (symbol->next != nullptr) symbol->next->prev = symbol->prev;
+  if (newestGlobal == symbol) newestGlobal = symbol->prev;
+  FreeSymbolStorage(symbol);
+  ForgetSymbol(symbol);
+  std::free(symbol);
 }
 
 // Appends a zero-filled record after the last one of the list, refusing a
@@ -106,38 +125,30 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
     return true;
   }
   int64_t elements = count;
-  if (isArray) {
+  bool fits = elements <= kMaxBlockBytes;
+  if (isArray && fits) {
     if (!ReadDimensions(symbol, dimsText)) return false;
-    for (int32_t dimension : symbol->dims) {
-      if (dimension != 0 && elements <= kMaxBlockBytes) elements *= dimension;
-    }
     if (symbol->type == ISTRING) {
-      // The terminator's byte must not carry the length past the limit.
-      if (symbol->dims[0] >= kMaxBlockBytes) {
-        errorCode = kErrNoMemory;
-        return false;
-      }
-      symbol->dims[0] += 1;
+      // A fixed-length string holds its length plus a terminator.
+      fits = symbol->dims[0] > 0 && symbol->dims[0] < kMaxBlockBytes;
+      if (fits) ++symbol->dims[0];
       symbol->capacity = symbol->dims[0];
       symbol->stride = 1;
-      elements = symbol->dims[0];
-      for (int i = 1; i < 3; ++i) {
-        if (symbol->dims[i] != 0 && elements <= kMaxBlockBytes) elements *= symbol->dims[i];
-      }
+      elements = 1;
+    }
+    // Every step stays below the block limit, so no product can overflow.
+    for (int32_t dimension : symbol->dims) {
+      if (dimension < 0) fits = false;
+      if (dimension > 0 && fits) elements *= dimension;
+      fits = fits && elements <= kMaxBlockBytes;
     }
   }
   int elementSize = ElementSize(symbol->type);
   // Window and dialog handles have no size of their own yet are stored and
   // read as one 32-bit cell; give them that cell.
   if (symbol->type == WINDOW || symbol->type == DIALOG) elementSize = 4;
-  // Three large dimensions multiply past 64 bits; such a block is refused
-  // before its size can wrap round to something small.
-  if (elements <= 0 || elements > kMaxBlockBytes) {
-    errorCode = kErrNoMemory;
-    return false;
-  }
-  const int64_t bytes = elements * elementSize;
-  if (bytes > kMaxBlockBytes) {
+  const int64_t bytes = fits ? elements * elementSize : 0;
+  if (!fits || elements <= 0 || bytes > kMaxBlockBytes) {
     errorCode = kErrNoMemory;
     return false;
   }
@@ -288,6 +299,8 @@ Symbol* Interpreter::LookUpName(char* name, Symbol* first) {
   // A pointer whose target has been released resolves to nothing.
   if (symbol != nullptr && viaPointer) symbol = LiveTarget(symbol);
   if (symbol == nullptr) return nullptr;
+  // Held before its index is read: the index may run a call.
+  Hold(symbol);
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
   if (!symbol->hasBlock) return symbol;
   if (indexText == nullptr) {

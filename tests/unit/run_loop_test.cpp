@@ -75,6 +75,22 @@ TEST(Run, ErrorsNameTheirSourceLineAndCode) {
   }
 }
 
+// Line numbers past 16 bits: more than 65,535 executable lines, and an error
+// on source line 1,000,000, which a 16-bit number would report as 16960.
+TEST(Run, ErrorsOnLinesPastSixteenBitsNameTheirLine) {
+  const std::string assign = "a = 1\n";
+  std::string text;
+  text.reserve(1100000);
+  constexpr unsigned kExecutable = 70000;
+  for (unsigned i = 0; i < kExecutable; ++i) text += assign;
+  text.append(999999 - kExecutable, '\n');
+  text += "foo bar\n";
+  ProgramRun run(text);
+  ASSERT_GT(run.interpreter.lineCount, 65535u);
+  EXPECT_EQ(run.interpreter.reportedCode, kErrGeneral);
+  EXPECT_EQ(run.interpreter.reportedLine, 1000000u);
+}
+
 TEST(Run, EndStopsTheRunWithoutAnError) {
   ProgramRun run(Token(0) + "\n" + kEnd + "\n" + kEnd + " 1\nfoo bar\n");
   EXPECT_EQ(run.result, 1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/clib.h"
 #include "core/decoder.h"
@@ -18,22 +19,37 @@ namespace {
 
 // resultType value that asks OP_PRINT for no line end (an input prompt).
 constexpr int32_t kNoLineEnd = 1;
-// Room for the line end and the terminator after the printed values.
+// The most one command prints before its line end; the rest is cut.
 constexpr size_t kPrintLimit = kScratchTextSize - 2;
 // The input buffer: a line keeps at most 254 characters.
 constexpr size_t kInputLineSize = 255;
 
-// Appends formatted text to the output, cutting it at the buffer's end.
-void AppendFormatted(char* out, size_t& length, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+// Appends text to the output, cutting it at the print limit.
+void AppendText(std::string& out, const char* text, size_t length) {
+  if (out.size() >= kPrintLimit) return;
+  out.append(text, std::min(length, kPrintLimit - out.size()));
+}
 
-void AppendFormatted(char* out, size_t& length, const char* format, ...) {
-  if (length >= kPrintLimit) return;
+// Appends formatted text to the output, cutting it at the print limit.
+void AppendFormatted(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void AppendFormatted(std::string& out, const char* format, ...) {
+  char small[128];
   va_list args;
   va_start(args, format);
-  const int written = std::vsnprintf(out + length, kPrintLimit + 1 - length, format, args);
+  const int written = std::vsnprintf(small, sizeof small, format, args);
   va_end(args);
-  if (written > 0) length += std::min(static_cast<size_t>(written), kPrintLimit - length);
+  if (written <= 0) return;
+  if (static_cast<size_t>(written) < sizeof small) {
+    AppendText(out, small, static_cast<size_t>(written));
+    return;
+  }
+  // Rare: a wide number with many decimals.
+  std::string wide(static_cast<size_t>(written) + 1, '\0');
+  va_start(args, format);
+  std::vsnprintf(wide.data(), wide.size(), format, args);
+  va_end(args);
+  AppendText(out, wide.data(), static_cast<size_t>(written));
 }
 
 bool IsWhole(double value) {
@@ -43,40 +59,39 @@ bool IsWhole(double value) {
 
 }  // namespace
 
-bool Interpreter::AppendPrintedValue(const ArgValue& value, size_t& length) {
-  char* out = scratchText;
+bool Interpreter::AppendPrintedValue(const ArgValue& value, std::string& out) {
   switch (value.type) {
     case STRING:
-      if (value.text != nullptr) AppendFormatted(out, length, "%s", value.text);
+      if (value.text != nullptr) AppendText(out, value.text, std::strlen(value.text));
       break;
-    case CHAR: AppendFormatted(out, length, "%c", value.charValue); break;
-    case INT: AppendFormatted(out, length, "%d ", value.intValue); break;
-    case WORD: AppendFormatted(out, length, "%d", value.intValue); break;
-    case UINT: AppendFormatted(out, length, "%u ", static_cast<uint32_t>(value.intValue)); break;
-    case INT64: AppendFormatted(out, length, "%lld ", static_cast<long long>(value.int64Value)); break;
+    case CHAR: AppendFormatted(out, "%c", value.charValue); break;
+    case INT: AppendFormatted(out, "%d ", value.intValue); break;
+    case WORD: AppendFormatted(out, "%d", value.intValue); break;
+    case UINT: AppendFormatted(out, "%u ", static_cast<uint32_t>(value.intValue)); break;
+    case INT64: AppendFormatted(out, "%lld ", static_cast<long long>(value.int64Value)); break;
     case UINT64:
-      AppendFormatted(out, length, "%llu ", static_cast<unsigned long long>(value.int64Value));
+      AppendFormatted(out, "%llu ", static_cast<unsigned long long>(value.int64Value));
       break;
     case FLOAT:
     case DOUBLE:
       if (std::isnan(value.doubleValue)) {
         // Whatever its sign bit, a value that is not a number prints alike.
-        AppendFormatted(out, length, " nan");
+        AppendFormatted(out, " nan");
       } else if (!IsWhole(value.doubleValue)) {
-        AppendFormatted(out, length, " %.*f", decimalPrec, value.doubleValue);
+        AppendFormatted(out, " %.*f", ShownDecimals(decimalPrec), value.doubleValue);
       } else if (std::fabs(value.doubleValue) < 9223372036854775808.0) {
-        AppendFormatted(out, length, "%lld ", static_cast<long long>(value.int64Value));
+        AppendFormatted(out, "%lld ", static_cast<long long>(value.int64Value));
       } else {
         // Whole numbers beyond the 64-bit range (and infinities) print whole.
-        AppendFormatted(out, length, "%.0f ", value.doubleValue);
+        AppendFormatted(out, "%.0f ", value.doubleValue);
       }
       break;
     case MEMORY: case WINDOW: case DIALOG: case BFILE: case USER_0: case POINTER:
-      AppendFormatted(out, length, "%08X ", value.raw);
+      AppendFormatted(out, "%08X ", value.raw);
       break;
     case ARRAY_0:
     case FILE_T:
-      AppendFormatted(out, length, "%%");
+      AppendFormatted(out, "%%");
       break;
     default:
       break;
@@ -86,16 +101,18 @@ bool Interpreter::AppendPrintedValue(const ArgValue& value, size_t& length) {
 
 ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
   const bool toFile = block->toFile != 0;
-  size_t length = 0;
+  // The line is built here, not in shared storage: a value may be a call
+  // that prints a line of its own meanwhile.
+  std::string out;
   ArgValue value;
   for (int i = toFile ? 1 : 0; i < block->argCount; ++i) {
     if (block->args[i][0] == '\0') continue;
     if (!GetArgValue(value, block, i, WANT_ANY)) return nullptr;
-    AppendPrintedValue(value, length);
+    AppendPrintedValue(value, out);
   }
   const bool lastEmpty = block->argCount > 0 && block->args[block->argCount - 1][0] == '\0';
   if (toFile) {
-    scratchText[length++] = '\n';
+    out += '\n';
     block->toFile = 0;
     Symbol* file = FindSymbol(block->args[0], nullptr, false);
     if (file == nullptr) return nullptr;
@@ -106,13 +123,11 @@ ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
       errorCode = kErrFileNotOpen;
       return nullptr;
     }
-    platform::Write(stream, scratchText, length);
+    platform::Write(stream, out.data(), out.size());
     return block;
   }
-  if (block->argCount == 0 || (block->resultType != kNoLineEnd && !lastEmpty)) {
-    scratchText[length++] = '\n';
-  }
-  if (length > 0) platform::Write(platform::StandardOutput(), scratchText, length);
+  if (block->argCount == 0 || (block->resultType != kNoLineEnd && !lastEmpty)) out += '\n';
+  if (!out.empty()) platform::Write(platform::StandardOutput(), out.data(), out.size());
   return block;
 }
 

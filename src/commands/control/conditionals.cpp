@@ -86,6 +86,8 @@ ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
   statement[length] = '\0';
   if (length == 0) return block;
   if (DecodeLine(block, statement) != 0) return nullptr;
+  // The condition is read: what it looked up may go (IF x THEN ERASE x).
+  DropOwnHolds();
   return Dispatch(block);
 }
 

@@ -34,6 +34,8 @@ ArgBlock* Interpreter::OP_BEGIN_COUNTED_LOOP(ArgBlock* block) {
     errorCode = 0;
     counter = CreateSymbol(block->args[0], INT, 1, nullptr);
     if (counter == nullptr) return nullptr;
+    // Made here rather than found, yet written after its bounds run.
+    Hold(counter);
   }
   if (!IsCounterType(counter->type) || counter->data == nullptr) {
     errorCode = kErrIntRequired;

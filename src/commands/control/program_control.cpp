@@ -16,7 +16,7 @@ ArgBlock* Interpreter::OP_SET_DECIMALS(ArgBlock* block) {
   }
   ArgValue value;
   if (!GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
-  decimalPrec = value.intValue;
+  decimalPrec = ShownDecimals(value.intValue);
   return block;
 }
 

@@ -199,7 +199,8 @@ Symbol* Interpreter::CopyParameterTemplates(const Symbol* routine, Symbol*& head
   return head->next;
 }
 
-bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter) {
+bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender) {
+  lender = nullptr;
   ArgValue value;
   if (!GetArgValue(value, block, index, WANT_ANY)) return false;
   const auto refuse = [this](uint8_t code) {
@@ -211,6 +212,7 @@ bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter) {
   if (parameter->hasBlock && variable != nullptr) {
     if (variable->type != parameter->type || !variable->hasBlock) return refuse(kErrWrongType);
     BorrowStorage(parameter, variable);
+    lender = variable;
     return true;
   }
   if (isArrayParameter) return refuse(kErrWrongType);
@@ -236,10 +238,12 @@ bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter) {
       if (variable == nullptr || variable->type != parameter->type) return refuse(kErrWrongType);
       parameter->data = variable->data;
       if (parameter->type == USER_0) parameter->packing = variable->packing;
+      lender = variable;
       return true;
     case POINTER:
       if (variable == nullptr) return refuse(kErrWrongType);
       parameter->data = variable->data;
+      lender = variable;
       if (variable->type == POINTER) {
         CopyPointerTarget(*parameter, *variable);
       } else {
@@ -267,8 +271,13 @@ ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
   Symbol* head = nullptr;
   Symbol* firstCopy = CopyParameterTemplates(routine, head);
   Symbol* parameter = firstCopy;
+  // The variables the parameters alias: lent to the call while it runs.
+  Symbol* lenders[kMaxArgs];
+  int lenderCount = 0;
   for (int i = 1; errorCode == 0 && parameter != nullptr && i < block->argCount; ++i) {
-    BindArgument(block, i, parameter);
+    Symbol* lender = nullptr;
+    BindArgument(block, i, parameter, lender);
+    if (lender != nullptr && lenderCount < kMaxArgs) lenders[lenderCount++] = lender;
     parameter = parameter->next;
   }
   if (errorCode != 0) {
@@ -277,6 +286,10 @@ ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
     scopeStack.RemoveLast();
     return nullptr;
   }
+  // Arguments passed by value are copied and may go while the call runs;
+  // those lent by reference stay held until it returns.
+  DropOwnHolds();
+  for (int i = 0; i < lenderCount; ++i) Hold(lenders[i]);
   SetCurrentChain(firstCopy);
   activeCallHeads_.push_back(head);
   ++activeCalls_;

@@ -66,6 +66,10 @@ ArgBlock* Interpreter::OP_DELETE_OBJECT(ArgBlock* block) {
   if (!GetArgValue(value, block, 0, POINTER)) return nullptr;
   Symbol* pointer = value.symbol;
   if (pointer == nullptr) return block;
+  // This command's own lookups do not keep the target; a running command's
+  // or an active call's do (ReleaseVariable refuses it with 21).
+  DropOwnHolds();
+  Hold(pointer);
   Symbol* target = LiveTarget(pointer);
   if (target != nullptr && !ReleaseVariable(target)) return nullptr;
   PointAt(*pointer, nullptr);
@@ -76,7 +80,9 @@ ArgBlock* Interpreter::OP_DELETE_OBJECT(ArgBlock* block) {
 ArgBlock* Interpreter::OP_DELETE_VARIABLES(ArgBlock* block) {
   for (int i = 0; i < block->argCount; ++i) {
     Symbol* variable = FindSymbol(block->args[i], nullptr, true);
-    if (variable == nullptr || !ReleaseVariable(variable)) return nullptr;
+    if (variable == nullptr) return nullptr;
+    DropOwnHolds();
+    if (!ReleaseVariable(variable)) return nullptr;
   }
   return block;
 }

@@ -89,7 +89,15 @@ bool DescribeFunction(Interpreter& in, Symbol* function, const Prototype& protot
   std::memcpy(function->libraryName, libraryName, std::strlen(libraryName) + 1);
   // This reference is kept: the library stays loaded until the program
   // releases it or the process ends.
-  if (platform::OpenLibrary(function->libraryName) == nullptr) return Fail(in, kErrLibraryNotLoaded);
+  platform::Library* library = platform::OpenLibrary(function->libraryName);
+  if (library == nullptr) return Fail(in, kErrLibraryNotLoaded);
+  // A name the library exports as something other than a function is
+  // refused now; one it lacks is reported when it is called, as before.
+  const char* exported = prototype.exportName != nullptr ? prototype.exportName : function->name;
+  if (platform::KindOfExport(library, exported) == platform::ExportKind::NotFunction) {
+    platform::CloseLibrary(library);
+    return Fail(in, kErrFunctionNotFound);
+  }
   function->returnType = kNoResult;
   if (block->argCount == 3) {
     const int type = ResultTypeOf(block->args[2]);

@@ -46,17 +46,23 @@ platform::Stream* StreamOfVariable(Interpreter& in, const Symbol& variable, cons
   return nullptr;
 }
 
-void CloseCellStream(Interpreter& in, unsigned char* cell) {
+bool CloseCellStream(Interpreter& in, unsigned char* cell) {
   const uint32_t handle = CellHandle(cell);
   platform::Stream* stream = StreamOfHandle(in, handle);
-  if (stream == nullptr) return;
+  if (stream == nullptr) return true;
+  bool complete;
   if (IsStandardStream(stream)) {
-    platform::CloseStream(stream);  // flushes only
+    complete = platform::CloseStream(stream);  // flushes only
   } else {
-    platform::CloseStream(static_cast<platform::Stream*>(in.handles().Release(handle, HandleKind::Stream)));
+    complete = platform::CloseStream(static_cast<platform::Stream*>(in.handles().Release(handle, HandleKind::Stream)));
   }
   const uint32_t none = 0;
   std::memcpy(cell, &none, sizeof none);
+  return complete;
+}
+
+void NoteLostWrites(Interpreter& in, platform::Stream* stream) {
+  if (platform::WriteFailed(stream)) SetFileStatus(in, kStatusNotWritten);
 }
 
 }  // namespace linerun::files

@@ -3,6 +3,7 @@
 // FILE and BFILE variables.
 #include <cstdint>
 
+#include "core/constants.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
 
@@ -14,6 +15,9 @@ inline constexpr int32_t kStatusReadOpenFailed = 205;
 inline constexpr int32_t kStatusWriteOpenFailed = 206;
 inline constexpr int32_t kStatusAppendOpenFailed = 207;
 inline constexpr int32_t kStatusNothingRead = 999;
+// Bytes written to the stream were lost: a write, a flush of its buffer or
+// the close failed (a full disk, a device that takes nothing).
+inline constexpr auto kStatusNotWritten = static_cast<int32_t>(NamedConstantValue("FS_NOT_WRITTEN"));
 // What the end-of-file test gives for a stream at its end.
 inline constexpr int32_t kAtEndOfFile = 16;
 
@@ -37,7 +41,12 @@ bool IsStandardStream(const platform::Stream* stream);
 platform::Stream* StreamOfVariable(Interpreter& in, const Symbol& variable, const unsigned char* cell);
 
 // Empties a stream cell. Its stream is closed, unless it is a standard
-// stream: those outlive every variable that refers to them.
-void CloseCellStream(Interpreter& in, unsigned char* cell);
+// stream: those outlive every variable that refers to them (they are
+// flushed). False when written bytes were lost (see platform::CloseStream).
+bool CloseCellStream(Interpreter& in, unsigned char* cell);
+
+// Sets the status word to kStatusNotWritten when bytes written to the
+// stream have been lost; a write command calls it after writing.
+void NoteLostWrites(Interpreter& in, platform::Stream* stream);
 
 }  // namespace linerun::files

@@ -100,12 +100,22 @@ ArgBlock* Interpreter::OP_CLOSE_FILE(ArgBlock* block) {
     errorCode = kErrWrongType;
     return nullptr;
   }
-  if (variable->isStatic) {
-    // SYSTEM_STDOUT0 and SYSTEM_STDIN0 stay open; closing flushes.
-    platform::CloseStream(files::StreamOfHandle(*this, files::CellHandle(variable->data)));
+  // Closing a stream whose buffered bytes cannot all be written reports
+  // it as a failed write would; the status is left alone when nothing was open.
+  platform::Stream* stream = files::StreamOfHandle(*this, files::CellHandle(variable->data));
+  if (stream == nullptr) {
+    files::ReturnFileStatus(*this, block);
     return block;
   }
-  if (variable->data != nullptr) files::CloseCellStream(*this, variable->data);
+  bool complete;
+  if (variable->isStatic) {
+    // SYSTEM_STDOUT0 and SYSTEM_STDIN0 stay open; closing flushes.
+    complete = platform::CloseStream(stream);
+  } else {
+    complete = files::CloseCellStream(*this, variable->data);
+  }
+  files::SetFileStatus(*this, complete ? files::kStatusOk : files::kStatusNotWritten);
+  files::ReturnFileStatus(*this, block);
   return block;
 }
 

@@ -98,6 +98,10 @@ ArgBlock* Interpreter::OP_WRITE_FILE(ArgBlock* block) {
       WriteBinaryValue(*this, stream, *source);
     }
   }
+  // Taken again: a call among the values may have closed the stream.
+  if (platform::Stream* written = files::StreamOfHandle(*this, files::CellHandle(cell))) {
+    files::NoteLostWrites(*this, written);
+  }
   files::ReturnFileStatus(*this, block);
   return block;
 }

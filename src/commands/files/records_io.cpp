@@ -67,6 +67,7 @@ ArgBlock* TransferRecord(Interpreter& in, ArgBlock* block, bool reading) {
   } else {
     TransferImage(in, stream, number.intValue, *variable, reading);
   }
+  if (!reading) files::NoteLostWrites(in, stream);
   files::ReturnFileStatus(in, block);
   return block;
 }

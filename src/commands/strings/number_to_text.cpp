@@ -19,9 +19,7 @@ ArgBlock* Interpreter::OP_NUMBER_TO_TEXT(ArgBlock* block) {
   const double single = value.floatValue;
   char* out = reinterpret_cast<char*>(sysString->base);
   const size_t size = sysString->count;
-  // No more decimals than the result can hold: a larger count would only
-  // make the C library work on digits that are cut anyway.
-  const int decimals = std::min(decimalPrec, kScratchTextSize);
+  const int decimals = ShownDecimals(decimalPrec);
   int written;
   if (std::isnan(single)) {
     written = std::snprintf(out, size, " nan");
