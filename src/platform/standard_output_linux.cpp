@@ -20,6 +20,7 @@
 
 #include "platform/linux_signals.h"
 #include "platform/platform.h"
+#include "platform/standard_error.h"
 
 namespace linerun::platform {
 namespace {
@@ -135,6 +136,16 @@ Stream* StandardOutput() { return reinterpret_cast<Stream*>(OutputStream()); }
 void FlushStandardOutput() {
   std::fflush(stdout);
   Flush();
+}
+
+void WriteStandardError(std::string_view text) {
+  FlushStandardOutput();
+  while (!text.empty()) {
+    const ssize_t put = write(STDERR_FILENO, text.data(), text.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return;
+    text.remove_prefix(static_cast<size_t>(put));
+  }
 }
 
 void PrepareStandardStreams() {
