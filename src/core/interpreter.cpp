@@ -127,6 +127,7 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
 int32_t Interpreter::Run(int32_t first, int32_t second) {
   errorCode = 0;
   errorText[0] = '\0';
+  unresolvedName[0] = '\0';
   if (!initialised || programText == nullptr) return 0;
   OnRunStart();
   if (first == 0 && second == 0) {
@@ -144,6 +145,7 @@ int32_t Interpreter::Run(int32_t first, int32_t second) {
     bool handlerStopped = false;
     if (line[0] != '\0' && DecodeLine(mainArgs, line) == 0) {
       errorCode = 0;
+      if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[currentLine] + 1u);
       handlerStopped = Dispatch(mainArgs) == nullptr;
     }
     ++currentLine;

@@ -6,6 +6,7 @@
 
 #include "core/arg_block.h"
 #include "core/handle_table.h"
+#include "core/line_tracer.h"
 #include "core/named_const_list.h"
 #include "core/opcodes.h"
 #include "core/scope_stack.h"
@@ -51,6 +52,11 @@ class Interpreter {
   int32_t BuildLineTable();
   int32_t DeclareLabels();
   uint32_t CurrentSourceLine() const;
+  // The source lines (counted from 1) of the calls active when the run
+  // stopped, innermost first: where each SUB was called from.
+  std::vector<uint32_t> CallingSourceLines() const;
+  // Keeps the name a command failed on (cut to fit), for that explanation.
+  void NoteFailingName(const char* name);
 
   // Line decoding.
   ArgBlock* NewArgBlock(int n);
@@ -280,6 +286,8 @@ class Interpreter {
   uint8_t errorCode = 0;
   char errorText[kErrorTextSize];
   char unresolvedName[kUnresolvedNameSize];
+  // Set only while lines are traced; null otherwise (see line_tracer.h).
+  LineTracer* lineTracer = nullptr;
   ArgBlock* mainArgs = nullptr;
   ArgBlock* nestedArgs = nullptr;
   int32_t* controlStack = nullptr;

@@ -93,7 +93,10 @@ char* Evaluator::ReadNamedValue(char* at, Operand& out) {
   for (; IsNamedValueChar(*end); ++end) key[length++] = ToUpperAscii(*end);
   key[length] = '\0';
   int32_t value = 0;
-  if (!interpreter_.namedConsts.Get(key, value)) return FailAt(kErrUndefinedNamedValue);
+  if (!interpreter_.namedConsts.Get(key, value)) {
+    interpreter_.NoteFailingName(key);
+    return FailAt(kErrUndefinedNamedValue);
+  }
   out.kind = OperandKind::kNumber;
   out.value = static_cast<uint32_t>(value);
   return end;

@@ -29,9 +29,12 @@ bool CloseStream(Stream* stream);
 // for the buffer is read and dropped, so the next read starts on the next
 // line. False when the input has ended before any character.
 bool ReadLine(Stream* stream, char* buffer, size_t size);
-// Standard output is fully buffered; this pushes what is pending to the console.
+// Standard output is buffered: by line on a terminal, in large blocks into
+// pipes and files. This pushes what is pending out.
 void FlushStandardOutput();
-// Sets up the standard streams for a run (buffering of standard output).
+// Sets up the standard streams for a run: the C library's standard output
+// joins the engine's buffer, and a signal that ends the process writes out
+// what is buffered and gives the terminal its mode back first.
 void PrepareStandardStreams();
 
 // Reports a run that ended with an error: the caption line, then the text,

@@ -17,11 +17,8 @@ namespace {
 std::FILE* AsFile(Stream* stream) { return reinterpret_cast<std::FILE*>(stream); }
 Stream* AsStream(std::FILE* file) { return reinterpret_cast<Stream*>(file); }
 
-constexpr size_t kStandardOutputBuffer = 1 << 16;
-
 }  // namespace
 
-Stream* StandardOutput() { return AsStream(stdout); }
 Stream* StandardInput() { return AsStream(stdin); }
 
 bool Write(Stream* stream, const char* bytes, size_t length) {
@@ -37,9 +34,13 @@ bool WriteFailed(Stream* stream) { return stream != nullptr && std::ferror(AsFil
 bool CloseStream(Stream* stream) {
   std::FILE* file = AsFile(stream);
   if (file == nullptr) return true;
-  if (file == stdin) return true;
   const bool earlierLoss = std::ferror(file) != 0;
-  if (file == stdout || file == stderr) return std::fflush(file) == 0 && !earlierLoss;
+  if (stream == StandardOutput() || file == stdout) {
+    FlushStandardOutput();
+    return !earlierLoss;
+  }
+  if (file == stdin) return true;
+  if (file == stderr) return std::fflush(file) == 0 && !earlierLoss;
   return std::fclose(file) == 0 && !earlierLoss;
 }
 
@@ -58,13 +59,6 @@ bool ReadLine(Stream* stream, char* buffer, size_t size) {
   if (length > 0 && buffer[length - 1] == '\r' && c == '\n') --length;
   buffer[length] = '\0';
   return true;
-}
-
-void FlushStandardOutput() { std::fflush(stdout); }
-
-void PrepareStandardStreams() {
-  static char buffer[kStandardOutputBuffer];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 void ShowErrorReport(const char* caption, const char* text) {

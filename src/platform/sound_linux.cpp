@@ -1,5 +1,8 @@
 #include "platform/sound.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -119,10 +122,17 @@ void PlaySound(PcmSound sound, bool wait, bool loop) {
     return;
   }
   player.playing = true;
+  // The player takes no signals (it inherits the mask it starts with): a
+  // signal that ends the program is handled on the program's own thread,
+  // which knows whether its output is being written (ending_signals_linux.cpp).
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
   player.worker = std::thread([&player, alsa, sound = std::move(sound), loop] {
     Play(*alsa, sound, loop, player.stop);
     player.playing = false;
   });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void StopSound() {

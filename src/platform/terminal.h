@@ -20,7 +20,7 @@ void SetTextAttribute(uint16_t attribute);
 // Takes the first key typed since the last call and discards the others;
 // false at once when no key is waiting. The first call switches the
 // terminal to reading single keys without echo; the terminal's own mode
-// comes back at exit (also on SIGINT, SIGTERM, SIGHUP and SIGQUIT) and
+// comes back at exit (also on every signal that ends the process) and
 // whenever a line is read from standard input.
 bool TakeKey(ansi::Key& key);
 // True when the key with this virtual-key code has been typed since the

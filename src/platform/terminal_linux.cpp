@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/linux_signals.h"
+#include "platform/platform.h"
 #include "platform/terminal.h"
 
 namespace linerun::platform {
@@ -22,10 +24,6 @@ constexpr int kSequenceWaitMs = 10;
 constexpr size_t kInputBytes = 256;
 constexpr size_t kQueuedKeys = 32;
 constexpr size_t kVirtualKeys = 256;
-// The signals that end the process by default and that a user sends from
-// the keyboard or the session: each must give the terminal its mode back.
-constexpr int kRestoredSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // Read by the signal handlers: written only while keyModeActive is 0.
 struct termios savedMode;
 volatile sig_atomic_t keyModeActive = 0;
@@ -49,64 +47,27 @@ bool StandardInputIsTerminal() {
   return terminal;
 }
 
-// Only async-signal-safe calls in these three: they also run inside signal handlers.
-void RestoreKeyModeNow() {
-  if (!keyModeActive) return;
-  tcsetattr(STDIN_FILENO, TCSANOW, &savedMode);
-  keyModeActive = 0;
-}
-
-void ResetColorsNow() {
-  if (!colorsChanged) return;
-  const ssize_t written = write(STDOUT_FILENO, ansi::kResetColors, sizeof ansi::kResetColors - 1);
-  static_cast<void>(written);
-  colorsChanged = 0;
-}
-
-void RestoreTerminalNow() {
-  RestoreKeyModeNow();
-  ResetColorsNow();
-}
-
-void OnEndingSignal(int signal) {
-  const int savedErrno = errno;
-  RestoreTerminalNow();
-  struct sigaction defaultAction = {};
-  defaultAction.sa_handler = SIG_DFL;
-  sigemptyset(&defaultAction.sa_mask);
-  sigaction(signal, &defaultAction, nullptr);
-  // Delivered with the default action once this handler returns.
-  raise(signal);
-  errno = savedErrno;
-}
-
 void RestoreAtExit() {
   // What the program printed goes out before the colours are reset.
-  std::fflush(stdout);
-  RestoreTerminalNow();
+  FlushStandardOutput();
+  internal::RestoreKeyModeNow();
+  internal::ResetColorsNow();
 }
 
+// The terminal's own mode and colours come back however the program ends:
+// at exit, and on every signal that ends it (ending_signals_linux.cpp).
 void InstallRestoreHooks() {
   if (restoreHooksInstalled) return;
   restoreHooksInstalled = true;
   std::atexit(RestoreAtExit);
-  for (const int signal : kRestoredSignals) {
-    struct sigaction previous = {};
-    if (sigaction(signal, nullptr, &previous) != 0) continue;
-    // A signal the parent chose to ignore (nohup, background jobs) stays ignored.
-    if (previous.sa_handler == SIG_IGN) continue;
-    struct sigaction action = {};
-    action.sa_handler = OnEndingSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-  }
+  internal::InstallEndingSignalHandlers();
 }
 
 void WriteToScreen(const char* bytes, size_t length) {
   // Through the buffered stream, so the sequence keeps its place after the
   // text printed before it; flushed so the screen is up to date.
-  std::fwrite(bytes, 1, length, stdout);
-  std::fflush(stdout);
+  Write(StandardOutput(), bytes, length);
+  FlushStandardOutput();
 }
 
 // Non-canonical, no echo, reads that never wait. Signals from the keyboard
@@ -164,6 +125,24 @@ bool ReadWaitingKeys() {
 
 }  // namespace
 
+// Only async-signal-safe calls in these two: they also run inside signal handlers.
+namespace internal {
+
+void RestoreKeyModeNow() {
+  if (!keyModeActive) return;
+  tcsetattr(STDIN_FILENO, TCSANOW, &savedMode);
+  keyModeActive = 0;
+}
+
+void ResetColorsNow() {
+  if (!colorsChanged) return;
+  const ssize_t written = write(STDOUT_FILENO, ansi::kResetColors, sizeof ansi::kResetColors - 1);
+  static_cast<void>(written);
+  colorsChanged = 0;
+}
+
+}  // namespace internal
+
 void MoveCursor(int x, int y) {
   if (!StandardOutputIsTerminal() || x < 0 || y < 0) return;
   struct winsize size = {};
@@ -204,6 +183,6 @@ bool KeyTypedSinceLastQuery(int virtualKey) {
   return typed;
 }
 
-void RestoreTerminalMode() { RestoreKeyModeNow(); }
+void RestoreTerminalMode() { internal::RestoreKeyModeNow(); }
 
 }  // namespace linerun::platform

@@ -374,10 +374,7 @@ Symbol* Interpreter::RunNameAsCommand(char* name, bool allowCall) {
     }
     ReleaseArgBlock(block);
   }
-  if (errorCode != 0) {
-    std::strncpy(unresolvedName, name, kUnresolvedNameSize - 1);
-    unresolvedName[kUnresolvedNameSize - 1] = '\0';
-  }
+  if (errorCode != 0) NoteFailingName(name);
   return result;
 }
 

@@ -41,7 +41,7 @@ check "tour without input" "What is your name? Goodbye, stranger!" "$(tail -n 1 
 mkdir -p "$work/alone/bin"
 cp "$linerun" "$work/alone/bin/linerun"
 message=$("$work/alone/bin/linerun" build "$source_dir/tests/standalone/standalone.bas" -o alone 2>&1)
-check "exit status without an engine" 2 $?
+check "exit status without an engine" 1 $?
 check "message without an engine" \
   "linerun: cannot read the engine $work/alone/bin/linerun-stub and $work/alone/bin/../lib/linerun/linerun-stub" \
   "$message"

@@ -43,7 +43,7 @@ class Terminal:
         self.output = b""
         self.process = None
 
-    def start(self, tool, program, typed=b"", stdout=None):
+    def start(self, tool, program, typed=b"", stdout=None, cwd=None):
         # Typed before the program starts: the keys wait in the terminal's
         # input until the program reads them, whenever that is.
         if typed:
@@ -57,7 +57,7 @@ class Terminal:
 
         self.process = subprocess.Popen(
             [tool, "run", program], stdin=self.slave, stdout=stdout or self.slave,
-            stderr=self.slave, preexec_fn=become_terminal_owner, cwd=tempfile.gettempdir())
+            stderr=self.slave, preexec_fn=become_terminal_owner, cwd=cwd or tempfile.gettempdir())
 
     def read_output(self, wait):
         ready, _, _ = select.select([self.master], [], [], wait)
@@ -271,6 +271,8 @@ def check_wait_for_key(tool, program):
         ("Ctrl-C", lambda terminal: terminal.type(b"\x03"), -signal.SIGINT),
         ("SIGTERM", lambda terminal: terminal.process.send_signal(signal.SIGTERM), -signal.SIGTERM),
         ("SIGHUP", lambda terminal: terminal.process.send_signal(signal.SIGHUP), -signal.SIGHUP),
+        ("SIGUSR1", lambda terminal: terminal.process.send_signal(signal.SIGUSR1), -signal.SIGUSR1),
+        ("SIGALRM", lambda terminal: terminal.process.send_signal(signal.SIGALRM), -signal.SIGALRM),
         ("the q key", lambda terminal: terminal.type(b"q"), 0),
     ]
     for what, end, expected_status in endings:
@@ -297,7 +299,58 @@ def check_redirected(tool, program):
     expect(written == b"text\n[a]\n", "standard output in a file got %r" % written)
 
 
+def check_print_then_wait(tool, program):
+    # On a terminal the line shows while the program works on.
+    terminal = Terminal()
+    try:
+        terminal.start(tool, program)
+        terminal.wait_until(lambda: b"step 1\r\n" in terminal.output, "the printed line during the work")
+        terminal.process.send_signal(signal.SIGTERM)
+        status = terminal.finish()
+    finally:
+        terminal.close()
+    expect(status == -signal.SIGTERM, "status %d" % status)
+    # Into a file the line waits in the buffer; a kill still writes it out.
+    for ending in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        with tempfile.TemporaryDirectory() as directory, tempfile.TemporaryFile() as file:
+            terminal = Terminal()
+            try:
+                terminal.start(tool, program, stdout=file, cwd=directory)
+                terminal.wait_until(lambda: os.path.exists(os.path.join(directory, "printed")), "the program to print")
+                terminal.process.send_signal(ending)
+                status = terminal.finish()
+            finally:
+                terminal.close()
+            file.seek(0)
+            written = file.read()
+        expect(status == -ending, "%s: status %d" % (ending.name, status))
+        expect(written == b"step 1\n", "%s: the file got %r" % (ending.name, written))
+
+
+def check_inkey_loop(tool, program):
+    # The reader of the output goes away while the terminal reads single
+    # keys, as `linerun run inkey_loop.bas | head -c 100` does.
+    reader, writer = os.pipe()
+    terminal = Terminal()
+    try:
+        terminal.start(tool, program, stdout=writer)
+        os.close(writer)
+        terminal.wait_until(terminal.reads_single_keys, "single-key mode")
+        got = os.read(reader, 100)
+        os.close(reader)
+        reader = None
+        status = terminal.finish()
+    finally:
+        if reader is not None:
+            os.close(reader)
+        terminal.close()
+    expect(got.startswith(b"waiting for a key\n"), "read %r" % got)
+    expect(status == -signal.SIGPIPE, "status %d, expected the end of a closed pipe" % status)
+
+
 CHECKS = {
+    "print_then_wait": check_print_then_wait,
+    "inkey_loop": check_inkey_loop,
     "locate_print": check_locate_print,
     "colors": check_colors,
     "inkey": check_keys,

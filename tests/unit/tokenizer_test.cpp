@@ -263,11 +263,18 @@ TEST(Tokenizer, KeepsEveryLineAndLineEnd) {
   EXPECT_EQ(CountLines(Tokenize(program)), CountLines(program));
 }
 
-TEST(Tokenizer, HoldsTokensOnlyForCommandTokens) {
+// Program text has command tokens where statements start; a byte 255
+// anywhere else is a character of the source.
+TEST(Tokenizer, HoldsTokensOnlyWithCommandTokensAtStatementStarts) {
   EXPECT_FALSE(HoldsTokens("PRINT 1\nx = LEN(a$)"));
   EXPECT_TRUE(HoldsTokens(Tokenize("x = 1\nPRINT x")));
+  EXPECT_TRUE(HoldsTokens(Tokenize("x = 1\r\n  FOR i = 1 TO 2")));
   EXPECT_FALSE(HoldsTokens(Tokenize("x = @TRUE")));
-  EXPECT_TRUE(HoldsTokens(std::string("a\0\xFF", 3)));
+  EXPECT_FALSE(HoldsTokens("' caf\xE9 na\xEFve \xFF\xE0\xE0\nPRINT 1"));
+  EXPECT_FALSE(HoldsTokens("x$ = \"\xFF\xE0\xE0\""));
+  EXPECT_FALSE(HoldsTokens("\xFF\xE0"));
+  EXPECT_FALSE(HoldsTokens("\xFFxy = 1"));
+  EXPECT_TRUE(HoldsTokens("' comment\n\t\xFF\xE0\xE0 1"));
 }
 
 // Every keyword of the language page with its opcode, to catch a keyword

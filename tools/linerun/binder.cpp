@@ -1,5 +1,6 @@
 #include "linerun/binder.h"
 
+#include "platform/file_questions.h"
 #include "platform/platform.h"
 #include "startup/scrambler.h"
 
@@ -16,6 +17,19 @@ bool ParseResourceOption(const std::string& written, ResourceOption& option) {
   return !option.type.empty() && !option.name.empty() && !option.file.empty();
 }
 
+bool ParseResourceOptions(const std::vector<std::string>& written, std::vector<ResourceOption>& options,
+                          std::string& error) {
+  for (const std::string& one : written) {
+    ResourceOption option;
+    if (!ParseResourceOption(one, option)) {
+      error = "bad resource " + one + " (want TYPE:NAME=FILE)";
+      return false;
+    }
+    options.push_back(option);
+  }
+  return true;
+}
+
 bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory& directory,
                    std::string& error) {
   for (const ResourceOption& option : options) {
@@ -23,7 +37,7 @@ bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory
     resource.type = ResourceId::Parse(option.type);
     resource.name = ResourceId::Parse(option.name);
     if (!platform::ReadFile(option.file, resource.bytes)) {
-      error = "cannot read resource file " + option.file;
+      error = "cannot read resource file " + option.file + ": " + platform::ReadFailureReason(option.file);
       return false;
     }
     directory.Add(std::move(resource));

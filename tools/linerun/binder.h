@@ -16,6 +16,10 @@ struct ResourceOption {
 // Splits TYPE:NAME=FILE; false when a part is missing.
 bool ParseResourceOption(const std::string& written, ResourceOption& option);
 
+// Every TYPE:NAME=FILE given; false with `error` naming the first malformed one.
+bool ParseResourceOptions(const std::vector<std::string>& written, std::vector<ResourceOption>& options,
+                          std::string& error);
+
 // Loads the files of the resource options into a directory; on failure
 // `error` names what could not be read.
 bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory& directory,

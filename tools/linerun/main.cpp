@@ -1,172 +1,142 @@
 // linerun: runs, builds, tokenises and lists programs.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "linerun/binder.h"
 #include "linerun/check.h"
-#include "linerun/engine_path.h"
-#include "linerun/lister.h"
-#include "linerun/tokenizer.h"
-#include "platform/platform.h"
-#include "startup/startup.h"
+#include "linerun/commands.h"
+#include "linerun/exit_status.h"
 
+namespace linerun::tool {
 namespace {
 
-using linerun::tool::ResourceOption;
-
-constexpr int kUsageError = 2;
-
-const char kUsage[] =
-    "usage: linerun run PROG.bas [--tokenized] [--resource TYPE:NAME=FILE]...\n"
-    "       linerun build PROG.bas -o OUT [--resource TYPE:NAME=FILE]... [--tokenized]\n"
-    "       linerun tokenize PROG.bas -o OUT\n"
-    "       linerun list FILE\n"
-    "       linerun check FILE...\n"
-    "       linerun --help | --version\n";
-
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "linerun: %s\n", message.c_str());
-  return kUsageError;
-}
-
-struct Options {
-  std::string command;
-  std::string input;
-  std::string output;
-  bool tokenized = false;
-  std::vector<ResourceOption> resources;
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;
+  // What `linerun help NAME` and `linerun NAME --help` print after the synopsis.
+  std::string_view help;
+  int (*run)(const std::vector<std::string>& args);
 };
 
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-  options.command = argv[1];
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--tokenized") {
-      options.tokenized = true;
-    } else if (arg == "-o" || arg == "--resource") {
-      if (i + 1 >= argc) {
-        error = arg + " needs a value";
-        return false;
-      }
-      const std::string value = argv[++i];
-      if (arg == "-o") {
-        options.output = value;
-        continue;
-      }
-      ResourceOption resource;
-      if (!linerun::tool::ParseResourceOption(value, resource)) {
-        error = "bad resource " + value + " (want TYPE:NAME=FILE)";
-        return false;
-      }
-      options.resources.push_back(resource);
-    } else if (!arg.empty() && arg[0] == '-') {
-      error = "unknown option " + arg;
-      return false;
-    } else if (options.input.empty()) {
-      options.input = arg;
-    } else {
-      error = "unexpected argument " + arg;
-      return false;
-    }
+// Every command of the tool. A new command is one more row here (with its
+// function declared in commands.h or its own header).
+constexpr Command kCommands[] = {
+    {"run", "linerun run PROG.bas|- [--explain] [--trace] [--status] [--tokenized] [--resource TYPE:NAME=FILE]...",
+     "Runs the program in this process, as a bound executable would run it.\n"
+     "  -                 read the program from standard input\n"
+     "  --explain         after an error report, explain it: the code's meaning, the line,\n"
+     "                    the failing name and the calls that led there (also LINERUN_EXPLAIN=1)\n"
+     "  --trace           print each line as it runs, FILE:LINE: text, on standard error\n"
+     "                    (also LINERUN_TRACE=1)\n"
+     "  --status          exit with 1 when the program stopped on an error (else always 0)\n"
+     "  --tokenized       take the file as tokenised text as it is\n"
+     "  --resource TYPE:NAME=FILE   make FILE a resource the program can load\n",
+     RunCommand},
+    {"build", "linerun build PROG.bas|- -o OUT [--resource TYPE:NAME=FILE]... [--tokenized]",
+     "Writes the executable OUT: the engine with the scrambled program and the resources.\n"
+     "  -o OUT, -oOUT, --output OUT, --output=OUT   the executable to write\n"
+     "  --resource TYPE:NAME=FILE   bundle FILE as a resource\n"
+     "  --tokenized       take the file as tokenised text as it is\n"
+     "OUT may be neither the program itself nor a directory.\n",
+     BuildCommand},
+    {"tokenize", "linerun tokenize PROG.bas|- -o OUT [--tokenized]",
+     "Writes the tokenised text of the program, unscrambled.\n"
+     "  -o OUT, -oOUT, --output OUT, --output=OUT   the file to write\n"
+     "OUT may be neither the program itself nor a directory.\n",
+     TokenizeCommand},
+    {"list", "linerun list FILE|- [--tokenized]",
+     "Prints tokenised text back as source. A file that is not tokenised text is refused\n"
+     "unless --tokenized says to take it as such.\n",
+     ListCommand},
+    {"check", "linerun check FILE...",
+     "Checks source files without running them; each finding goes to standard error as\n"
+     "FILE:LINE:COL: error|warning: message, with the line and a caret under the column.\n"
+     "Exit status: 1 when any file has an error or cannot be read, 0 otherwise.\n",
+     RunCheckCommand},
+};
+
+constexpr std::string_view kGeneralHelp =
+    "linerun turns program source into tokenised text, runs it, and binds it into an executable.\n"
+    "Exit status: 0 success, 1 failure, 2 usage error.\n"
+    "  linerun help [COMMAND]   this text, or a command's own\n"
+    "  linerun --version        the version\n";
+
+void Print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+void PrintUsage(std::FILE* stream) {
+  Print(stream, "usage:\n");
+  for (const Command& command : kCommands) {
+    Print(stream, "  ");
+    Print(stream, command.synopsis);
+    Print(stream, "\n");
   }
-  if (options.input.empty()) {
-    error = "no input file";
-    return false;
+  Print(stream, kGeneralHelp);
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : kCommands) {
+    if (command.name == name) return &command;
   }
-  return true;
+  return nullptr;
 }
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::vector<unsigned char> bytes;
-  if (!linerun::platform::ReadFile(path, bytes)) return false;
-  text.assign(bytes.begin(), bytes.end());
-  return true;
+int PrintCommandHelp(const Command& command) {
+  Print(stdout, "usage: ");
+  Print(stdout, command.synopsis);
+  Print(stdout, "\n");
+  Print(stdout, command.help);
+  return kSuccess;
 }
 
-// Source is tokenised unless it already holds tokens or the user says it is tokenised.
-bool LoadProgram(const Options& options, std::string& tokenized) {
-  std::string text;
-  if (!ReadText(options.input, text)) return false;
-  const bool asIs = options.tokenized || linerun::tool::HoldsTokens(text);
-  tokenized = asIs ? text : linerun::tool::Tokenize(text);
-  return true;
-}
-
-bool WriteBytes(const std::string& path, const std::string& text, bool executable) {
-  return linerun::platform::WriteFile(path, std::vector<unsigned char>(text.begin(), text.end()),
-                                      executable);
-}
-
-int RunCommand(const Options& options) {
-  std::string tokenized;
-  if (!LoadProgram(options, tokenized)) return Fail("cannot read " + options.input);
-  linerun::ResourceDirectory resources;
-  std::string error;
-  if (!linerun::tool::LoadResources(options.resources, resources, error)) return Fail(error);
-  std::vector<char> text(tokenized.begin(), tokenized.end());
-  linerun::RunProgramText(std::move(text), linerun::platform::DirectoryOf(options.input), &resources);
-  return 0;
-}
-
-int BuildCommand(const Options& options) {
-  if (options.output.empty()) return Fail("build needs -o OUT");
-  std::string tokenized;
-  if (!LoadProgram(options, tokenized)) return Fail("cannot read " + options.input);
-  linerun::ResourceDirectory resources;
-  std::string error;
-  if (!linerun::tool::LoadResources(options.resources, resources, error)) return Fail(error);
-  const linerun::tool::EngineLocation engine = linerun::tool::FindEngine("linerun-stub");
-  std::vector<unsigned char> stub;
-  if (!linerun::platform::ReadFile(engine.path, stub)) return Fail("cannot read the engine " + engine.searched);
-  const std::vector<uint8_t> image = linerun::tool::BindProgram(stub, tokenized, resources);
-  if (!linerun::platform::WriteFile(options.output, image, true)) {
-    return Fail("cannot write " + options.output);
+int HelpCommand(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    PrintUsage(stdout);
+    return kSuccess;
   }
-  return 0;
+  const Command* command = FindCommand(args[0]);
+  if (command == nullptr || args.size() > 1) {
+    return Complain(kUsageError, "no help for " + args[0] + " (commands: see linerun help)");
+  }
+  return PrintCommandHelp(*command);
 }
 
-int TokenizeCommand(const Options& options) {
-  if (options.output.empty()) return Fail("tokenize needs -o OUT");
-  std::string tokenized;
-  if (!LoadProgram(options, tokenized)) return Fail("cannot read " + options.input);
-  if (!WriteBytes(options.output, tokenized, false)) return Fail("cannot write " + options.output);
-  return 0;
-}
-
-int ListCommand(const Options& options) {
-  std::string text;
-  if (!ReadText(options.input, text)) return Fail("cannot read " + options.input);
-  const std::string listing = linerun::tool::List(text);
-  std::fwrite(listing.data(), 1, listing.size(), stdout);
-  return 0;
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
 }
 
 }  // namespace
 
+int Complain(int status, const std::string& message) {
+  std::fprintf(stderr, "linerun: %s\n", message.c_str());
+  return status;
+}
+
+int UsageError(const std::string& command, const std::string& message) {
+  return Complain(kUsageError, message + " (see linerun help " + command + ")");
+}
+
+}  // namespace linerun::tool
+
 int main(int argc, char** argv) {
+  using namespace linerun::tool;
   if (argc < 2) {
-    std::fputs(kUsage, stderr);
+    PrintUsage(stderr);
     return kUsageError;
   }
-  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (std::strcmp(argv[1], "--version") == 0) {
+  const std::string name = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (name == "help" || name == "--help" || name == "-h") return HelpCommand(args);
+  if (name == "--version") {
     std::printf("linerun %s\n", LINERUN_VERSION);
-    return 0;
+    return kSuccess;
   }
-  if (std::strcmp(argv[1], "check") == 0) {
-    return linerun::tool::RunCheckCommand({argv + 2, argv + argc});
-  }
-  Options options;
-  std::string error;
-  if (!ParseOptions(argc, argv, options, error)) return Fail(error);
-  if (options.command == "run") return RunCommand(options);
-  if (options.command == "build") return BuildCommand(options);
-  if (options.command == "tokenize") return TokenizeCommand(options);
-  if (options.command == "list") return ListCommand(options);
-  return Fail("unknown command " + options.command);
+  const Command* command = FindCommand(name);
+  if (command == nullptr) return Complain(kUsageError, "unknown command " + name + " (see linerun help)");
+  if (AsksForHelp(args)) return PrintCommandHelp(*command);
+  return command->run(args);
 }

@@ -404,8 +404,28 @@ std::string Tokenize(std::string_view source) {
   return out;
 }
 
+// A command token is where a statement starts: the engine finds a line's
+// command there. A byte 255 anywhere else (a Latin-1 letter in a comment)
+// says nothing about the file.
+bool StartsWithCommandToken(std::string_view line) {
+  const size_t start = SkipBlanks(line, 0);
+  if (line.size() - start < 3 || static_cast<unsigned char>(line[start]) != kTokenByte) return false;
+  const auto isHalf = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= kHalfBase && byte < kHalfBase + 16;
+  };
+  return isHalf(line[start + 1]) && isHalf(line[start + 2]);
+}
+
 bool HoldsTokens(std::string_view text) {
-  return text.find(static_cast<char>(kTokenByte)) != std::string_view::npos;
+  size_t line_start = 0;
+  while (line_start < text.size()) {
+    size_t line_end = text.find('\n', line_start);
+    if (line_end == std::string_view::npos) line_end = text.size();
+    if (StartsWithCommandToken(text.substr(line_start, line_end - line_start))) return true;
+    line_start = line_end + 1;
+  }
+  return false;
 }
 
 }  // namespace linerun::tool

@@ -10,8 +10,9 @@ namespace linerun::tool {
 // as they are, so line numbers in the engine's reports are the source's.
 std::string Tokenize(std::string_view source);
 
-// True when `text` already holds command tokens (byte 255), i.e. is program
-// text rather than source.
+// True when `text` has the shape of program text rather than source: some
+// line starts (after blanks) with a command token. A byte 255 elsewhere, such
+// as a Latin-1 letter in a comment, does not count.
 bool HoldsTokens(std::string_view text);
 
 }  // namespace linerun::tool

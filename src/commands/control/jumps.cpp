@@ -36,6 +36,7 @@ Symbol* Interpreter::FindRoutine(const char* written) {
   Symbol* routine = FindSymbol(name, nullptr, false);
   if (routine == nullptr) {
     errorCode = kErrNoSuchLabel;
+    NoteFailingName(name);
     return nullptr;
   }
   if (routine->type != LABEL_0) {

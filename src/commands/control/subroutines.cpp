@@ -329,6 +329,7 @@ bool Interpreter::RunCallBody(ArgBlock* block) {
     char* line = lineStarts[currentLine];
     if (line[0] != '\0' && DecodeLine(body, line) == 0) {
       errorCode = 0;
+      if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[currentLine] + 1u);
       stopped = Dispatch(body) == nullptr;
       returned = body->opcode == Opcode::OP_RETURN;
     }
