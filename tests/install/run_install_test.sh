@@ -52,7 +52,7 @@ message=$(LINERUN_STUB=$work/nowhere "$linerun" build "$source_dir/tests/standal
 check "LINERUN_STUB naming no file" "linerun: cannot read the engine $work/nowhere (from LINERUN_STUB)" "$message"
 
 # The man page describes every command the tool's usage lists.
-commands=$("$linerun" --help | sed -n 's/^ *\(usage: \)\{0,1\}linerun \([a-z]\+\).*/\2/p')
+commands=$("$linerun" --help | sed -n 's/^ \+linerun \([a-z]\+\).*/\1/p')
 [ -n "$commands" ] || fail "no commands read from linerun --help"
 for command in $commands; do
   grep -q "^\.B $command\$" "$root/usr/share/man/man1/linerun.1" || fail "the man page lacks the command $command"
