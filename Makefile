@@ -3,10 +3,12 @@
 #   make test  builds and runs every test, also under the sanitizers
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev
+PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev \
+              g++-mingw-w64-x86-64 googletest wine64 xvfb xdotool
 
-.PHONY: all run test deps build build-asan clean
+.PHONY: all run test deps build build-asan windows clean
 
 all: build
 
@@ -26,6 +28,12 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINERUN_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# The Windows x64 executables (tool and stub), cross-built with mingw-w64.
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
 run: build
 	$(BUILD)/linerun build examples/tour.bas -o $(BUILD)/tour
 	$(BUILD)/tour
@@ -37,4 +45,4 @@ test: build build-asan
 	  ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD)
