@@ -6,6 +6,7 @@
 
 #include "linerun/binder.h"
 #include "linerun/lister.h"
+#include "linerun/targets.h"
 #include "linerun/tokenizer.h"
 #include "platform/platform.h"
 #include "startup/startup.h"
@@ -18,7 +19,8 @@ constexpr int kUsageError = 2;
 
 const char kUsage[] =
     "usage: linerun run PROG.bas [--tokenized] [--resource TYPE:NAME=FILE]...\n"
-    "       linerun build PROG.bas -o OUT [--resource TYPE:NAME=FILE]... [--tokenized]\n"
+    "       linerun build PROG.bas -o OUT [--target linux-x64|windows-x64]\n"
+    "                     [--resource TYPE:NAME=FILE]... [--tokenized]\n"
     "       linerun tokenize PROG.bas -o OUT\n"
     "       linerun list FILE\n"
     "       linerun --help | --version\n";
@@ -34,6 +36,7 @@ struct Options {
   std::string output;
   bool tokenized = false;
   std::vector<ResourceOption> resources;
+  const linerun::tool::Target* target = &linerun::tool::HostTarget();
 };
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -42,7 +45,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     const std::string arg = argv[i];
     if (arg == "--tokenized") {
       options.tokenized = true;
-    } else if (arg == "-o" || arg == "--resource") {
+    } else if (arg == "-o" || arg == "--resource" || arg == "--target") {
       if (i + 1 >= argc) {
         error = arg + " needs a value";
         return false;
@@ -50,6 +53,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       const std::string value = argv[++i];
       if (arg == "-o") {
         options.output = value;
+        continue;
+      }
+      if (arg == "--target") {
+        options.target = linerun::tool::FindTarget(value);
+        if (options.target == nullptr) {
+          error = "unknown target " + value + " (known: " + linerun::tool::TargetNames() + ")";
+          return false;
+        }
         continue;
       }
       ResourceOption resource;
@@ -114,10 +125,14 @@ int BuildCommand(const Options& options) {
   linerun::ResourceDirectory resources;
   std::string error;
   if (!linerun::tool::LoadResources(options.resources, resources, error)) return Fail(error);
-  const std::string stubPath =
-      linerun::platform::DirectoryOf(linerun::platform::OwnExecutablePath()) + "linerun-stub";
+  const std::vector<std::string> candidates = linerun::tool::StubCandidates(
+      *options.target, linerun::platform::DirectoryOf(linerun::platform::OwnExecutablePath()));
   std::vector<unsigned char> stub;
-  if (!linerun::platform::ReadFile(stubPath, stub)) return Fail("cannot read the engine " + stubPath);
+  bool found = false;
+  for (const std::string& stubPath : candidates) {
+    if ((found = linerun::platform::ReadFile(stubPath, stub))) break;
+  }
+  if (!found) return Fail("cannot read the engine " + candidates.front());
   const std::vector<uint8_t> image = linerun::tool::BindProgram(stub, tokenized, resources);
   if (!linerun::platform::WriteFile(options.output, image, true)) {
     return Fail("cannot write " + options.output);
