@@ -81,10 +81,11 @@ void PrepareStandardStreams() {
 
 // The report as a message box with the error icon; where no box can be
 // shown (no desktop, as in a service or under a headless emulator), the
-// same lines go to standard error as on other platforms.
+// same lines go to standard error as on other platforms. A box that could
+// not be shown answers 0, or -1 under some emulations of the system.
 void ShowErrorReport(const char* caption, const char* text) {
   FlushStandardOutput();
-  if (MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONERROR) != 0) return;
+  if (MessageBoxA(nullptr, text, caption, MB_OK | MB_ICONERROR) > 0) return;
   std::fprintf(stderr, "%s\n%s\n", caption, text);
   std::fflush(stderr);
 }

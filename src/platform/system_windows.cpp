@@ -132,7 +132,9 @@ bool StartDetached(const std::string& file, const std::vector<std::string>& argu
 int ShowDialogBox(std::string_view caption, std::string_view text, int32_t style) {
   const std::string captionText(caption);
   const std::string bodyText(text);
-  return MessageBoxA(nullptr, bodyText.c_str(), captionText.c_str(), static_cast<UINT>(style));
+  // 0, or -1 under some emulations of the system, when no box could be shown.
+  const int answer = MessageBoxA(nullptr, bodyText.c_str(), captionText.c_str(), static_cast<UINT>(style));
+  return answer > 0 ? answer : 0;
 }
 
 // Where no dialog box can be shown: the console the program runs in, as

@@ -12,8 +12,11 @@ get_filename_component(LINERUN_WINE_DIR ${LINERUN_WINE64} DIRECTORY)
 find_program(LINERUN_WINESERVER NAMES wineserver64 wineserver HINTS ${LINERUN_WINE_DIR} NO_CMAKE_FIND_ROOT_PATH)
 add_test(NAME windows/wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot.exe --init)
 set_tests_properties(windows/wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+# --kill fails when the server has already gone (it leaves a few seconds
+# after its last program); --wait then returns once it is gone.
 add_test(NAME windows/wine_stop
-         COMMAND env WINEPREFIX=${LINERUN_WINE_PREFIX} ${LINERUN_WINESERVER} --kill)
+         COMMAND sh -c "\"$0\" --kill; \"$0\" --wait" ${LINERUN_WINESERVER})
+set_tests_properties(windows/wine_stop PROPERTIES ENVIRONMENT WINEPREFIX=${LINERUN_WINE_PREFIX})
 set_tests_properties(windows/wine_stop PROPERTIES FIXTURES_CLEANUP wine)
 
 set(LINERUN_WINE_PROGRAM ${CMAKE_BINARY_DIR}/linerun.exe)
@@ -41,3 +44,37 @@ add_library(linerun_testlib SHARED ${TESTS_DIR}/library/testlib.cpp)
 set_target_properties(linerun_testlib PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/library)
 add_dependencies(unit_tests linerun_testlib)
 target_compile_definitions(unit_tests PRIVATE LINERUN_TEST_LIBRARY="$<TARGET_FILE:linerun_testlib>")
+
+set(SILENT_SOUND ALSA_CONFIG_PATH=${WINDOWS_TESTS_DIR}/asound-null.conf)
+
+# Program tests and examples, as on Linux (tests/CMakeLists.txt). The test
+# DLL is found through WINEPATH, Wine's search path for programs and DLLs.
+file(GLOB PROGRAM_TESTS CONFIGURE_DEPENDS ${TESTS_DIR}/programs/*.bas)
+foreach(program ${PROGRAM_TESTS})
+  get_filename_component(name ${program} NAME_WE)
+  add_test(NAME windows/program/${name} COMMAND ${WINDOWS_TESTS_DIR}/run_program.sh ${TOOL} ${program})
+  set_tests_properties(windows/program/${name} PROPERTIES FIXTURES_REQUIRED wine
+                       ENVIRONMENT "WINEPATH=$<TARGET_FILE_DIR:linerun_testlib>;${SILENT_SOUND}")
+endforeach()
+file(GLOB EXAMPLE_OUTPUTS CONFIGURE_DEPENDS ${TESTS_DIR}/examples/*.out)
+foreach(expected ${EXAMPLE_OUTPUTS})
+  get_filename_component(name ${expected} NAME_WE)
+  add_test(NAME windows/example/${name}
+           COMMAND ${WINDOWS_TESTS_DIR}/run_program.sh ${TOOL} ${PROJECT_SOURCE_DIR}/examples/${name}.bas
+                   ${TESTS_DIR}/examples/${name})
+  set_tests_properties(windows/example/${name} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT ${SILENT_SOUND})
+endforeach()
+
+# Bound executables; with LINERUN_HOST_TOOL (the Linux build's linerun, as
+# `make test` passes it) also bound on Linux with --target windows-x64.
+set(LINERUN_HOST_TOOL "" CACHE FILEPATH "The Linux tool that binds Windows executables in the tests")
+add_test(NAME windows/bound/executable
+         COMMAND ${WINDOWS_TESTS_DIR}/run_bound_test.sh ${LINERUN_WINE_SH} ${LINERUN_WINE64} ${LINERUN_WINE_PREFIX}
+                 ${CMAKE_BINARY_DIR} "${LINERUN_HOST_TOOL}" ${TESTS_DIR})
+set_tests_properties(windows/bound/executable PROPERTIES FIXTURES_REQUIRED wine)
+
+# Sounds: Wine plays through ALSA, so the Linux test's file-plugin setup
+# records what the engine handed to the device.
+add_test(NAME windows/system/sound_play
+         COMMAND ${TESTS_DIR}/system/run_sound_test.sh ${TOOL} ${TESTS_DIR}/system/sound_play.bas)
+set_tests_properties(windows/system/sound_play PROPERTIES FIXTURES_REQUIRED wine)
