@@ -78,3 +78,12 @@ set_tests_properties(windows/bound/executable PROPERTIES FIXTURES_REQUIRED wine)
 add_test(NAME windows/system/sound_play
          COMMAND ${TESTS_DIR}/system/run_sound_test.sh ${TOOL} ${TESTS_DIR}/system/sound_play.bas)
 set_tests_properties(windows/system/sound_play PROPERTIES FIXTURES_REQUIRED wine)
+
+# The console under a pseudo-terminal, compared as a screen: Wine draws the
+# console with sequences of its own. Colours and keys are not compared yet
+# (README.md).
+find_program(LINERUN_PYTHON3 python3 HINTS /usr/bin REQUIRED)
+add_test(NAME windows/terminal/locate_print
+         COMMAND ${LINERUN_PYTHON3} ${TESTS_DIR}/terminal/run_terminal_test.py ${TOOL}
+                 ${TESTS_DIR}/terminal/locate_print.bas)
+set_tests_properties(windows/terminal/locate_print PROPERTIES FIXTURES_REQUIRED wine)
