@@ -74,10 +74,11 @@ add_test(NAME windows/bound/executable
 set_tests_properties(windows/bound/executable PROPERTIES FIXTURES_REQUIRED wine)
 
 # Sounds: Wine plays through ALSA, so the Linux test's file-plugin setup
-# records what the engine handed to the device.
+# records what the engine handed to the device (with whatever silence
+# Wine's mixer writes around it).
 add_test(NAME windows/system/sound_play
          COMMAND ${TESTS_DIR}/system/run_sound_test.sh ${TOOL} ${TESTS_DIR}/system/sound_play.bas)
-set_tests_properties(windows/system/sound_play PROPERTIES FIXTURES_REQUIRED wine)
+set_tests_properties(windows/system/sound_play PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT SOUND_SILENCE_AROUND=1)
 
 # The console under a pseudo-terminal, compared as a screen: Wine draws the
 # console with sequences of its own. Colours and keys are not compared yet
