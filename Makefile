@@ -8,12 +8,14 @@
 #   make generate  rewrites docs/constants.md, docs/keywords.md and editors/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
-PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev dpkg-dev vim-nox
+PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev dpkg-dev vim-nox \
+              g++-mingw-w64-x86-64 googletest wine64 xvfb xdotool
 
-.PHONY: all run test deps editor-deps build build-asan tool configure install uninstall package generate clean
+.PHONY: all run test deps editor-deps build build-asan tool configure install uninstall package generate windows clean
 
 all: build
 
@@ -84,15 +86,22 @@ uninstall:
 package: tool
 	cd $(BUILD) && cpack -G DEB
 
-
 generate: build
 	tools/generate/generated_files.sh $(BUILD)/linerun-generate
 
-test: build build-asan editor-deps
+# The Windows x64 executables (tool and stub), cross-built with mingw-w64.
+# Its tests run under Wine; they also bind with the Linux tool of $(BUILD).
+windows: deps
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DLINERUN_HOST_TOOL=$(CURDIR)/$(BUILD)/linerun >/dev/null
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test: build build-asan editor-deps windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD)

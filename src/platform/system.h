@@ -28,6 +28,13 @@ int64_t SecondsSinceEpoch();
 // started.
 bool StartDetached(const std::string& file, const std::vector<std::string>& arguments);
 
+// Shows a dialog box with the buttons and the icon a message-box style asks
+// for (the low four bits the buttons, 0x10 to 0x40 the icon, 0x100 to 0x300
+// the default button) and gives the identifier of the button that closed
+// it. 0 when the platform has no dialog boxes or none can be shown now:
+// then the caller asks on the terminal.
+int ShowDialogBox(std::string_view caption, std::string_view text, int32_t style);
+
 // Shows caption and text on the controlling terminal, then writes the
 // prompt and reads answer lines until `choose` gives a non-zero answer for
 // one. End of input gives `fallback`. Without a terminal, caption and text

@@ -42,5 +42,16 @@ failed=0
 [ "$status" -eq 0 ] || { echo "exit status $status, expected 0"; failed=1; }
 diff -u --label expected --label actual "$base.out" "$work/stdout" || failed=1
 diff -u --label expected --label actual /dev/null "$work/stderr" || failed=1
-cmp "$work/expected.raw" "$work/out.raw" || { echo "the device did not get the WAV's samples"; failed=1; }
+# With SOUND_SILENCE_AROUND=1 (Wine, whose mixer writes whole periods) the
+# samples may come with silence before and after them, never anything else.
+if [ "${SOUND_SILENCE_AROUND:-0}" = 1 ]; then
+  python3 - "$work/expected.raw" "$work/out.raw" <<'PY' || { echo "the device did not get the WAV's samples"; failed=1; }
+import sys
+expected, out = (open(name, 'rb').read() for name in sys.argv[1:3])
+at = out.find(expected)
+sys.exit(0 if at >= 0 and not any(out[:at]) and not any(out[at + len(expected):]) else 1)
+PY
+else
+  cmp "$work/expected.raw" "$work/out.raw" || { echo "the device did not get the WAV's samples"; failed=1; }
+fi
 exit $failed

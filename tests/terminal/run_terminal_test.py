@@ -114,7 +114,7 @@ def run(tool, program, typed=b"", stdout=None):
 
 class Screen:
     """Just enough of a terminal to show where text landed and in which
-    colours: printable bytes, CR, LF and the CSI sequences H, J and m."""
+    colours: printable bytes, CR, LF and the CSI sequences H, J, K and m."""
 
     def __init__(self, output):
         self.row = self.column = 0
@@ -126,9 +126,11 @@ class Screen:
         text = output.decode("latin-1")
         at = 0
         while at < len(text):
-            sequence = re.match(r"\x1b\[([0-9;]*)([A-Za-z])", text[at:])
+            sequence = re.match(r"\x1b\[(\??)([0-9;]*)([A-Za-z])", text[at:])
             if sequence:
-                self.control(sequence.group(1), sequence.group(2))
+                # Private modes (showing and hiding the cursor) change no cell.
+                if not sequence.group(1):
+                    self.control(sequence.group(2), sequence.group(3))
                 at += sequence.end()
                 continue
             self.put(text[at])
@@ -142,6 +144,9 @@ class Screen:
         elif final == "J" and numbers[0] == 2:
             blank = (" ",) + self.colors
             self.cells = [[blank] * COLUMNS for _ in range(ROWS)]
+        elif final == "K":
+            blank = (" ",) + self.colors
+            self.cells[self.row][self.column:] = [blank] * (COLUMNS - self.column)
         elif final == "m":
             for number in numbers:
                 if number == 0:

@@ -259,6 +259,14 @@ TEST_F(FilesTest, StandardStreamsStayOpen) {
   EXPECT_EQ(run_->interpreter.handles().Resolve(handle, HandleKind::Stream), platform::StandardOutput());
 }
 
+// Text as a text stream stores it: with the platform's line ends.
+std::string Lines(std::string text) {
+#ifdef _WIN32
+  for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, 1, '\r');
+#endif
+  return text;
+}
+
 TEST_F(FilesTest, MixedReadingAndWritingOnOneStream) {
   Prepare(kDeclarations);
   ASSERT_EQ(Exec("OPEN f, \"{{dir}}/t.txt\", \"w\""), 0);
@@ -267,13 +275,13 @@ TEST_F(FilesTest, MixedReadingAndWritingOnOneStream) {
   EXPECT_EQ(Result(), 999) << "nothing after the written line";
   ASSERT_EQ(Exec("WRITE f, \"two\""), 0);
   ASSERT_EQ(Exec("CLOSE f"), 0);
-  EXPECT_EQ(ReadBytes("t.txt"), "one\ntwo\n");
+  EXPECT_EQ(ReadBytes("t.txt"), Lines("one\ntwo\n"));
   ASSERT_EQ(Exec("OPEN f, \"{{dir}}/t.txt\", \"a\""), 0);
   ASSERT_EQ(Exec("READ f, s"), 0);
   EXPECT_EQ(TextOf("s"), "one") << "appending reads from the start";
   ASSERT_EQ(Exec("WRITE f, \"three\""), 0);
   ASSERT_EQ(Exec("CLOSE f"), 0);
-  EXPECT_EQ(ReadBytes("t.txt"), "one\ntwo\nthree\n");
+  EXPECT_EQ(ReadBytes("t.txt"), Lines("one\ntwo\nthree\n"));
 }
 
 TEST_F(FilesTest, OffsetsBeyondTwoGigabytes) {

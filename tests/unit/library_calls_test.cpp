@@ -1,7 +1,11 @@
 // Declared library functions against the project's test library: the
 // reference counts the calls leave, arguments that are refused before any
 // call, and the errors of the three commands.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -25,7 +29,11 @@ class LibraryCallsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.empty());
+#ifdef _WIN32
+    library_ = dir_ + "\\libt.dll";
+#else
     library_ = dir_ + "/libt.so";
+#endif
     fs::copy_file(LINERUN_TEST_LIBRARY, library_);
   }
   void TearDown() override { run_.reset(); }
@@ -47,9 +55,13 @@ class LibraryCallsTest : public ::testing::Test {
   }
   // Whether the loader holds the library, asked without loading it.
   bool Loaded() const {
+#ifdef _WIN32
+    return GetModuleHandleA(library_.c_str()) != nullptr;
+#else
     void* probe = dlopen(library_.c_str(), RTLD_NOLOAD | RTLD_LAZY);
     if (probe != nullptr) dlclose(probe);
     return probe != nullptr;
+#endif
   }
 
   testing::ScratchDirectory scratch_{"lib"};

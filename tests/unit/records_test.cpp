@@ -68,11 +68,13 @@ TEST_F(RecordsTest, LoadFillsMembersButKeepsLiveReferences) {
 }
 
 TEST_F(RecordsTest, FileReadStopsAtTheFirstMemberWithoutBytes) {
-  std::FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  auto* stream = reinterpret_cast<platform::Stream*>(file);
-  std::fwrite("\x07\x00\x00\x00xy", 1, 6, file);
-  std::rewind(file);
+  testing::ScratchDirectory scratch("records");
+  ASSERT_FALSE(scratch.path().empty());
+  platform::Stream* stream =
+      platform::OpenStream((scratch.path() + "/r.bin").c_str(), platform::OpenMode::CreateReadWrite, true);
+  ASSERT_NE(stream, nullptr);
+  ASSERT_TRUE(platform::Write(stream, "\x07\x00\x00\x00xy", 6));
+  ASSERT_TRUE(platform::SetStreamPosition(stream, 0));
   EXPECT_FALSE(ReadRecordFromFile(in(), stream, instance_));
   int32_t n;
   std::memcpy(&n, Member("n")->data, 4);
@@ -80,12 +82,12 @@ TEST_F(RecordsTest, FileReadStopsAtTheFirstMemberWithoutBytes) {
   EXPECT_STREQ(reinterpret_cast<const char*>(Member("s")->data), "xy") << "a short member read counts";
   EXPECT_EQ(Member("parts[1].c")->data[0], 'Z') << "members after the stop are unchanged";
 
-  std::rewind(file);
+  ASSERT_TRUE(platform::SetStreamPosition(stream, 0));
   WriteRecordToFile(in(), stream, instance_);
-  EXPECT_EQ(std::ftell(file), static_cast<long>(sizeof kLayout));
-  std::rewind(file);
+  EXPECT_EQ(platform::StreamPosition(stream), static_cast<int64_t>(sizeof kLayout));
+  ASSERT_TRUE(platform::SetStreamPosition(stream, 0));
   EXPECT_TRUE(ReadRecordFromFile(in(), stream, instance_));
-  std::fclose(file);
+  platform::CloseStream(stream);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/error_codes.h"
 #include "core/opcodes.h"
+#include "platform/files.h"
 #include "test_support.h"
 
 namespace linerun {
@@ -84,11 +85,13 @@ TEST_F(CommandTest, LengthOfAnOpenFileCountsOnlyWhatReachedTheDisk) {
   char name[] = "f";
   Symbol* file = in_.FindSymbol(name, nullptr, false);
   ASSERT_NE(file, nullptr);
-  std::FILE* stream = std::tmpfile();
+  testing::ScratchDirectory scratch("length");
+  platform::Stream* stream =
+      platform::OpenStream((scratch.path() + "/f.bin").c_str(), platform::OpenMode::CreateReadWrite, true);
   ASSERT_NE(stream, nullptr);
-  std::fputs("0123456789", stream);
-  std::fflush(stream);
-  std::fputs("still buffered", stream);
+  ASSERT_TRUE(platform::Write(stream, "0123456789", 10));
+  ASSERT_TRUE(platform::SetStreamPosition(stream, 10));  // positioning writes the buffer out
+  ASSERT_TRUE(platform::Write(stream, "still buffered", 14));
   const uint32_t handle = in_.handles().Issue(HandleKind::Stream, stream);
   std::memcpy(file->data, &handle, sizeof handle);
 
@@ -99,7 +102,7 @@ TEST_F(CommandTest, LengthOfAnOpenFileCountsOnlyWhatReachedTheDisk) {
   // The stream is this test's: it leaves the variable before teardown.
   std::memset(file->data, 0, sizeof handle);
   in_.handles().Release(handle, HandleKind::Stream);
-  std::fclose(stream);
+  platform::CloseStream(stream);
 }
 
 // Run as statements, the commands read expression arguments one after the

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,23 @@ struct ProgramRun {
   int result = -1;
 };
 
-// A fresh directory under /tmp, removed with everything in it.
+// A fresh directory under /tmp (the user's temporary folder on Windows),
+// removed with everything in it.
 class ScratchDirectory {
  public:
   explicit ScratchDirectory(const std::string& prefix) {
+#ifdef _WIN32
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path_.empty() && !error; ++attempt) {
+      const std::string name = "linerun-" + prefix + "-" + std::to_string(random());
+      if (std::filesystem::create_directory(base / name, error)) path_ = (base / name).string();
+    }
+#else
     std::string pattern = "/tmp/linerun-" + prefix + "-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+#endif
   }
   ~ScratchDirectory() {
     std::error_code ignored;

@@ -13,7 +13,7 @@ namespace linerun::tool {
 namespace {
 
 constexpr OptionSpec kBuildOptions[] = {
-    {"output", 'o', true}, {"resource", '\0', true}, {"tokenized"},
+    {"output", 'o', true}, {"resource", '\0', true}, {"target", '\0', true}, {"tokenized"},
 };
 constexpr OptionSpec kTokenizeOptions[] = {
     {"output", 'o', true}, {"tokenized"},
@@ -73,7 +73,14 @@ int BuildCommand(const std::vector<std::string>& args) {
   if (!ReadProgram(input, line.Has("tokenized"), program, error)) return Complain(kFailure, error);
   ResourceDirectory resources;
   if (!LoadResources(resourceOptions, resources, error)) return Complain(kFailure, error);
-  const EngineLocation engine = FindEngine("linerun-stub");
+  const Target* target = &HostTarget();
+  if (line.Has("target")) {
+    target = FindTarget(line.Value("target"));
+    if (target == nullptr) {
+      return UsageError("build", "unknown target " + line.Value("target") + " (known: " + TargetNames() + ")");
+    }
+  }
+  const EngineLocation engine = FindEngine(*target);
   std::vector<unsigned char> stub;
   if (!linerun::platform::ReadFile(engine.path, stub)) {
     return Complain(kFailure, "cannot read the engine " + engine.searched);

@@ -21,15 +21,20 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-EngineLocation FindEngine(const std::string& stubName) {
+EngineLocation FindEngine(const Target& target) {
+  const bool hostTarget = &target == &HostTarget();
   const std::string chosen = platform::EnvironmentValue(kOverrideVariable);
-  if (!chosen.empty()) return {chosen, chosen + " (from " + kOverrideVariable + ")"};
+  if (hostTarget && !chosen.empty()) return {chosen, chosen + " (from " + kOverrideVariable + ")"};
   // OwnExecutablePath is the real path, so a symbolic link to the tool
   // (say in ~/bin) still finds the engine beside the real file.
   const std::string toolDirectory = platform::DirectoryOf(platform::OwnExecutablePath());
+  std::vector<std::string> candidates;
+  for (const char* directory : kEngineDirectories) candidates.push_back(toolDirectory + directory + target.stubFileName);
+  if (!hostTarget) {
+    candidates.push_back(toolDirectory + "../" + target.buildFolder + "/" + target.stubFileName);
+  }
   EngineLocation location;
-  for (const char* directory : kEngineDirectories) {
-    const std::string candidate = toolDirectory + directory + stubName;
+  for (const std::string& candidate : candidates) {
     if (!location.searched.empty()) location.searched += " and ";
     location.searched += candidate;
     if (IsFile(candidate)) {

@@ -3,6 +3,8 @@
 // bound program.
 #include <string>
 
+#include "linerun/targets.h"
+
 namespace linerun::tool {
 
 struct EngineLocation {
@@ -10,10 +12,11 @@ struct EngineLocation {
   std::string searched;  // where it looked, for the message when it is not there
 };
 
-// Finds the engine file `stubName` ("linerun-stub", or its Windows name):
-// the file LINERUN_STUB names when that is set; otherwise beside the tool's
-// real path (a build tree), then in ../lib/linerun/ from there (an
-// installed tool, bin/ beside lib/).
-EngineLocation FindEngine(const std::string& stubName);
+// Finds the engine of a target ("linerun-stub", or its Windows name): for
+// the host's own target the file LINERUN_STUB names when that is set;
+// otherwise beside the tool's real path (a build tree), then in
+// ../lib/linerun/ from there (an installed tool, bin/ beside lib/), then,
+// for another platform, that platform's build folder beside the tool's.
+EngineLocation FindEngine(const Target& target);
 
 }  // namespace linerun::tool

@@ -33,9 +33,10 @@ constexpr Command kCommands[] = {
      "  --tokenized       take the file as tokenised text as it is\n"
      "  --resource TYPE:NAME=FILE   make FILE a resource the program can load\n",
      RunCommand},
-    {"build", "linerun build PROG.bas|- -o OUT [--resource TYPE:NAME=FILE]... [--tokenized]",
+    {"build", "linerun build PROG.bas|- -o OUT [--target linux-x64|windows-x64] [--resource TYPE:NAME=FILE]... [--tokenized]",
      "Writes the executable OUT: the engine with the scrambled program and the resources.\n"
      "  -o OUT, -oOUT, --output OUT, --output=OUT   the executable to write\n"
+     "  --target NAME     the platform OUT runs on (default: this one's)\n"
      "  --resource TYPE:NAME=FILE   bundle FILE as a resource\n"
      "  --tokenized       take the file as tokenised text as it is\n"
      "OUT may be neither the program itself nor a directory.\n",

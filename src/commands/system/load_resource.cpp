@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "core/error_codes.h"
 #include "core/interpreter.h"
+#include "platform/module_resources.h"
 #include "startup/bundle.h"
 #include "symbols/arg_value.h"
 #include "symbols/memory_block.h"
@@ -32,7 +34,7 @@ bool ReadResourceId(Interpreter& in, ArgBlock* block, int index, ResourceId& id)
 
 // As much as the string holds, leaving room for the terminator and one
 // byte more; the bytes go in as they are, zero bytes included.
-void CopyIntoString(Symbol& variable, const std::vector<uint8_t>& bytes) {
+void CopyIntoString(Symbol& variable, std::span<const uint8_t> bytes) {
   if (variable.data == nullptr || variable.capacity < 1) return;
   const size_t room = static_cast<size_t>(std::max(variable.capacity - 2, 0));
   const size_t length = std::min(bytes.size(), room);
@@ -50,7 +52,7 @@ uint32_t CellOf(const Symbol& variable) {
 
 // A new block with the resource's bytes; a block the variable held is
 // released first so that loading again does not leak the old one.
-bool CopyIntoMemory(Interpreter& in, Symbol& variable, const std::vector<uint8_t>& bytes) {
+bool CopyIntoMemory(Interpreter& in, Symbol& variable, std::span<const uint8_t> bytes) {
   if (variable.data == nullptr) return false;
   FreeBlock(static_cast<unsigned char*>(in.handles().Release(CellOf(variable), HandleKind::MemoryBlock)));
   SetCell(variable, 0);
@@ -68,6 +70,24 @@ bool CopyIntoMemory(Interpreter& in, Symbol& variable, const std::vector<uint8_t
   return true;
 }
 
+platform::ModuleResourceId ModuleIdOf(const ResourceId& id) { return {id.isNumber, id.number, id.text}; }
+
+// The bundle's resource, else one the executable file itself carries (added
+// with the platform's own resource tools); false when neither has it.
+bool FindResourceBytes(const ResourceDirectory* bundle, const ResourceId& type, const ResourceId& name,
+                       std::span<const uint8_t>& bytes) {
+  const Resource* resource = bundle != nullptr ? bundle->Find(type, name) : nullptr;
+  if (resource != nullptr) {
+    bytes = resource->bytes;
+    return true;
+  }
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  if (!platform::FindModuleResource(ModuleIdOf(type), ModuleIdOf(name), data, size)) return false;
+  bytes = std::span<const uint8_t>(data, size);
+  return true;
+}
+
 }  // namespace
 
 ArgBlock* Interpreter::OP_LOAD_RESOURCE(ArgBlock* block) {
@@ -80,8 +100,8 @@ ArgBlock* Interpreter::OP_LOAD_RESOURCE(ArgBlock* block) {
   if (!ReadResourceId(*this, block, 0, name) || !ReadResourceId(*this, block, 1, type)) return nullptr;
   ArgValue destination;
   if (!GetArgValue(destination, block, 2, WANT_ANY)) return nullptr;
-  const Resource* resource = resources() != nullptr ? resources()->Find(type, name) : nullptr;
-  if (resource == nullptr) {
+  std::span<const uint8_t> bytes;
+  if (!FindResourceBytes(resources(), type, name, bytes)) {
     ReturnInt(block, 0);
     return block;
   }
@@ -93,15 +113,15 @@ ArgBlock* Interpreter::OP_LOAD_RESOURCE(ArgBlock* block) {
   Symbol* variable = destination.symbol;
   int32_t loaded = 0;
   if (destination.type == STRING) {
-    CopyIntoString(*variable, resource->bytes);
+    CopyIntoString(*variable, bytes);
     loaded = 1;
   } else if (destination.type == INT && variable->data != nullptr) {
     // The bytes live as long as the run, so their address stays good.
-    const uint32_t handle = handles().IssueAddress(const_cast<uint8_t*>(resource->bytes.data()));
+    const uint32_t handle = handles().IssueAddress(const_cast<uint8_t*>(bytes.data()));
     SetCell(*variable, handle);
     loaded = 1;
   } else if (destination.type == MEMORY) {
-    loaded = CopyIntoMemory(*this, *variable, resource->bytes) ? 1 : 0;
+    loaded = CopyIntoMemory(*this, *variable, bytes) ? 1 : 0;
   }
   ReturnInt(block, loaded);
   return block;

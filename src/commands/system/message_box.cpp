@@ -1,5 +1,6 @@
-// MSGBOX: the box is drawn as a question on the terminal, answered by the
-// first letter of a button.
+// MSGBOX: a dialog box where the platform has them; otherwise the box is
+// drawn as a question on the terminal, answered by the first letter of a
+// button.
 #include <array>
 #include <cctype>
 #include <string>
@@ -98,6 +99,11 @@ ArgBlock* Interpreter::OP_SHOW_MESSAGE_BOX(ArgBlock* block) {
   }
   const ButtonSet& set = ButtonsOfStyle(style);
   platform::FlushStandardOutput();
+  const int shown = platform::ShowDialogBox(caption, text, style);
+  if (shown != 0) {
+    ReturnInt(block, shown);
+    return block;
+  }
   const int answer = platform::AskOnTerminal(
       caption, text, PromptOf(set), [&set](std::string_view line) { return ButtonOfAnswer(set, line); },
       DefaultButton(set, style));
