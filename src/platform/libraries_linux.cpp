@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/libraries.h"
+#include "platform/sandbox.h"
 
 namespace linerun::platform {
 namespace {
@@ -66,6 +67,7 @@ void ReadResult(ResultType type, const unsigned char* raw, CallResult& result) {
 }  // namespace
 
 Library* OpenLibrary(const char* name) {
+  if (InSandbox()) return nullptr;
   return static_cast<Library*>(dlopen(name, RTLD_NOW | RTLD_LOCAL));
 }
 

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sandbox.h"
+
 namespace linerun::platform {
 namespace {
 
@@ -91,6 +93,7 @@ Player& ThePlayer() {
 }  // namespace
 
 void PlaySound(PcmSound sound, bool wait, bool loop) {
+  if (InSandbox()) return;
   Player& player = ThePlayer();
   std::lock_guard lock(player.mutex);
   player.StopLocked();

@@ -16,13 +16,38 @@ bool ParseResourceOption(const std::string& written, ResourceOption& option) {
   return !option.type.empty() && !option.name.empty() && !option.file.empty();
 }
 
+namespace {
+
+std::string SizeText(uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+}  // namespace
+
 bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory& directory,
                    std::string& error) {
+  uint64_t total = 0;
   for (const ResourceOption& option : options) {
     Resource resource;
     resource.type = ResourceId::Parse(option.type);
     resource.name = ResourceId::Parse(option.name);
-    if (!platform::ReadFile(option.file, resource.bytes)) {
+    // The size is checked before anything is read: a resource's size is
+    // stored in 32 bits, and the bundle is held in memory whole.
+    uint64_t size = 0;
+    if (!platform::FileSize(option.file, size)) {
+      error = "cannot read resource file " + option.file;
+      return false;
+    }
+    if (size > kMaxResourceSize) {
+      error = "resource file " + option.file + " is too large (" + SizeText(size) +
+              "; a resource holds at most " + SizeText(kMaxResourceSize) + ")";
+      return false;
+    }
+    total += size;
+    if (total > kMaxBundleSize) {
+      error = "resource file " + option.file + " is too large: the resources of a program take at most " +
+              SizeText(kMaxBundleSize) + " together";
+      return false;
+    }
+    if (platform::ReadWholeFile(option.file, resource.bytes, size) != platform::ReadResult::Done) {
       error = "cannot read resource file " + option.file;
       return false;
     }
@@ -31,8 +56,8 @@ bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory
   return true;
 }
 
-std::vector<uint8_t> BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
-                                 const ResourceDirectory& extra) {
+bool BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
+                 const ResourceDirectory& extra, std::vector<uint8_t>& image, std::string& error) {
   Resource program;
   program.type = ProgramResourceType();
   program.name = ProgramResourceName();
@@ -43,11 +68,32 @@ std::vector<uint8_t> BindProgram(const std::vector<uint8_t>& stub, const std::st
   ResourceDirectory bundle;
   bundle.Add(std::move(program));
   for (const Resource& resource : extra.resources()) bundle.Add(resource);
+  if (!BundleFits(bundle)) {
+    error = "the program and its resources are too large for one executable (at most " +
+            SizeText(kMaxBundleSize) + ")";
+    return false;
+  }
 
-  std::vector<uint8_t> image = stub;
+  image = stub;
   const std::vector<uint8_t> encoded = EncodeBundle(bundle);
   image.insert(image.end(), encoded.begin(), encoded.end());
-  return image;
+  return true;
+}
+
+bool ReadInputFile(const std::string& path, std::string& text, std::string& error) {
+  std::vector<unsigned char> bytes;
+  switch (platform::ReadWholeFile(path, bytes)) {
+    case platform::ReadResult::Done:
+      text.assign(bytes.begin(), bytes.end());
+      return true;
+    case platform::ReadResult::TooLarge:
+      error = path + " is too large (at most " + SizeText(platform::kMaxWholeFileRead) + ")";
+      return false;
+    case platform::ReadResult::Failed:
+      break;
+  }
+  error.clear();
+  return false;
 }
 
 }  // namespace linerun::tool

@@ -76,10 +76,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 }
 
 bool ReadText(const std::string& path, std::string& text) {
-  std::vector<unsigned char> bytes;
-  if (!linerun::platform::ReadFile(path, bytes)) return false;
-  text.assign(bytes.begin(), bytes.end());
-  return true;
+  std::string error;
+  if (linerun::tool::ReadInputFile(path, text, error)) return true;
+  if (!error.empty()) Fail(error);
+  return false;
 }
 
 // Source is tokenised unless it already holds tokens or the user says it is tokenised.
@@ -118,7 +118,8 @@ int BuildCommand(const Options& options) {
       linerun::platform::DirectoryOf(linerun::platform::OwnExecutablePath()) + "linerun-stub";
   std::vector<unsigned char> stub;
   if (!linerun::platform::ReadFile(stubPath, stub)) return Fail("cannot read the engine " + stubPath);
-  const std::vector<uint8_t> image = linerun::tool::BindProgram(stub, tokenized, resources);
+  std::vector<uint8_t> image;
+  if (!linerun::tool::BindProgram(stub, tokenized, resources, image, error)) return Fail(error);
   if (!linerun::platform::WriteFile(options.output, image, true)) {
     return Fail("cannot write " + options.output);
   }
