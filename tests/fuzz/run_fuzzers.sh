@@ -41,6 +41,7 @@ for name in "${harnesses[@]}"; do
   [ "$name" = engine ] && options+=(-close_fd_mask=2 -dict="$work/keywords.dict")
   [ "$name" = tokenizer ] && options+=(-dict="$work/keywords.dict")
   log=$work/$name.log
+  [ "${FUZZ_SMOKE:-0}" = 1 ] && log=$work/$name-smoke.log
   if "$build/tests/fuzz/fuzz_$name" "${options[@]}" "$corpus" "$seeds" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz_$name: ${runs:-?} executions in ${seconds}s, no finding"
