@@ -39,6 +39,12 @@ void EmptyScratchDirectory() {
   closedir(directory);
 }
 
+// The scratch directory goes when the fuzzer ends (it is empty between runs).
+void RemoveScratchDirectory() {
+  EmptyScratchDirectory();
+  if (chdir("/") == 0) rmdir(scratchDirectory.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -49,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0) std::abort();
   close(null);
   linerun::platform::EnterSandbox();
+  std::atexit(RemoveScratchDirectory);
   return 0;
 }
 
