@@ -23,6 +23,9 @@ namespace {
 constexpr int64_t kCommandBudget = 4000;
 
 std::string scratchDirectory;
+// The fuzzer's own directory: it reads and writes its corpus by the paths
+// it was given, so the program runs in the scratch directory and only there.
+int fuzzerDirectory = -1;
 
 // Files a program made in one run would make later runs depend on it: the
 // scratch directory is emptied after each run. Names inside the sandbox
@@ -41,15 +44,15 @@ void EmptyScratchDirectory() {
 
 // The scratch directory goes when the fuzzer ends (it is empty between runs).
 void RemoveScratchDirectory() {
-  EmptyScratchDirectory();
-  if (chdir("/") == 0) rmdir(scratchDirectory.c_str());
+  rmdir(scratchDirectory.c_str());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char pattern[] = "/tmp/linerun-fuzz-XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+  fuzzerDirectory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fuzzerDirectory < 0 || mkdtemp(pattern) == nullptr) std::abort();
   scratchDirectory = std::string(pattern) + "/";
   const int null = open("/dev/null", O_RDWR);
   if (null < 0 || dup2(null, STDIN_FILENO) < 0 || dup2(null, STDOUT_FILENO) < 0) std::abort();
@@ -63,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::string text = linerun::tool::HoldsTokens(input) ? input : linerun::tool::Tokenize(input);
   linerun::command_budget::left = kCommandBudget;
+  if (chdir(scratchDirectory.c_str()) != 0) std::abort();
   linerun::RunProgramText(std::vector<char>(text.begin(), text.end()), scratchDirectory, nullptr);
   EmptyScratchDirectory();
+  if (fchdir(fuzzerDirectory) != 0) std::abort();
   return 0;
 }
