@@ -112,6 +112,11 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
       if (dimension != 0) elements *= dimension;
     }
     if (symbol->type == ISTRING) {
+      // The terminator's byte must fit the first dimension too.
+      if (symbol->dims[0] == INT32_MAX) {
+        errorCode = kErrNoMemory;
+        return false;
+      }
       symbol->dims[0] += 1;
       symbol->capacity = symbol->dims[0];
       symbol->stride = 1;
