@@ -5,11 +5,6 @@
 namespace linerun::tool::check {
 namespace {
 
-size_t SkipBlanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  return pos;
-}
-
 // Cuts the code of a line into tokens as the tokeniser sees it: literals run
 // to the next double quote (or the line end), an apostrophe outside them
 // starts the comment at the line end. Returns where the code ends.
@@ -232,21 +227,6 @@ void AddStatements(Program& program, size_t index, bool& in_type_body) {
 
 }  // namespace
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-
-size_t RunEnd(std::string_view text, size_t pos) {
-  while (pos < text.size() && IsWordChar(text[pos])) ++pos;
-  return pos;
-}
-
-size_t WordEnd(std::string_view text, size_t pos) {
-  pos = RunEnd(text, pos);
-  if (pos < text.size() && text[pos] == '$') ++pos;
-  return pos;
-}
 
 std::string UpperCase(std::string_view text) {
   std::string upper(text);

@@ -8,6 +8,7 @@
 
 #include "core/opcodes.h"
 #include "linerun/check.h"
+#include "linerun/source_chars.h"
 
 // What the checks see of a source text: its lines, cut into tokens the way
 // the tokeniser reads them, the statements they hold (also those after THEN
@@ -127,14 +128,6 @@ void CollectVariables(Program& program);
 // Shared helpers.
 std::string UpperCase(std::string_view text);
 std::string_view Trim(std::string_view text);
-bool IsLetter(char c);
-bool IsBlank(char c);
-bool IsDigit(char c);
-bool IsWordChar(char c);
-// End of the run of letters, digits and "_" from `pos`.
-size_t RunEnd(std::string_view text, size_t pos);
-// End of the word from `pos`, its "$" included.
-size_t WordEnd(std::string_view text, size_t pos);
 // The value's kind as the engine's assignment classifies it, reduced to the
 // type a new variable gets from it ("" when the value makes none).
 std::string AutomaticType(std::string_view target, std::string_view value);

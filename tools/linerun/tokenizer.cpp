@@ -7,32 +7,10 @@
 
 #include "core/opcodes.h"
 #include "linerun/keywords.h"
+#include "linerun/source_chars.h"
 
 namespace linerun::tool {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-
-size_t SkipBlanks(std::string_view text, size_t pos) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  return pos;
-}
-
-// End of the run of letters, digits and '_' starting at `pos`.
-size_t RunEnd(std::string_view text, size_t pos) {
-  while (pos < text.size() && IsWordChar(text[pos])) ++pos;
-  return pos;
-}
-
-// End of the word starting at `pos` (a letter), its '$' included.
-size_t WordEnd(std::string_view text, size_t pos) {
-  pos = RunEnd(text, pos);
-  if (pos < text.size() && text[pos] == '$') ++pos;
-  return pos;
-}
 
 // End of the literal whose opening quote is at `pos`. A literal left open
 // runs to the end of the line, so one stray quote cannot swallow the program.
