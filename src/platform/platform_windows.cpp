@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/standard_output_windows.h"
 #include "platform/stream_windows.h"
 #include "platform/terminal.h"
 
 namespace linerun::platform {
 namespace {
 
-constexpr size_t kStandardOutputBuffer = 1 << 16;
 // Longest path GetModuleFileNameA is asked for; the classic limit is 260.
 constexpr DWORD kLongestModulePath = 32768;
 
@@ -43,17 +43,24 @@ Stream* StandardInput() { return &standardInput; }
 bool Write(Stream* stream, const char* bytes, size_t length) {
   if (stream == nullptr) return false;
   UseForWriting(stream);
-  return std::fwrite(bytes, 1, length, stream->file) == length;
+  if (stream == &standardOutput) return WriteStandardOutput(bytes, length);
+  // A buffered write succeeds even when the flush of an earlier one
+  // failed; the stream's error state keeps that loss.
+  return std::fwrite(bytes, 1, length, stream->file) == length && std::ferror(stream->file) == 0;
 }
 
-void CloseStream(Stream* stream) {
-  if (stream == nullptr) return;
+bool WriteFailed(Stream* stream) { return stream != nullptr && std::ferror(stream->file) != 0; }
+
+bool CloseStream(Stream* stream) {
+  if (stream == nullptr) return true;
+  const bool earlierLoss = std::ferror(stream->file) != 0;
   if (IsStandard(stream)) {
-    std::fflush(stream->file);
-    return;
+    if (stream == &standardInput) return true;
+    return std::fflush(stream->file) == 0 && !earlierLoss;
   }
-  std::fclose(stream->file);
+  const bool closed = std::fclose(stream->file) == 0;
   delete stream;
+  return closed && !earlierLoss;
 }
 
 bool ReadLine(Stream* stream, char* buffer, size_t size) {
@@ -70,13 +77,6 @@ bool ReadLine(Stream* stream, char* buffer, size_t size) {
   if (length > 0 && buffer[length - 1] == '\r' && c == '\n') --length;
   buffer[length] = '\0';
   return true;
-}
-
-void FlushStandardOutput() { std::fflush(stdout); }
-
-void PrepareStandardStreams() {
-  static char buffer[kStandardOutputBuffer];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 // The report as a message box with the error icon; where no box can be
