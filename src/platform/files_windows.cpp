@@ -172,6 +172,10 @@ int64_t StreamPosition(Stream* stream) {
 
 bool SetStreamPosition(Stream* stream, int64_t offset) {
   if (stream == nullptr || offset < 0) return false;
+  // The positioning writes out what is buffered; its failure, which the
+  // positioning may not report, is kept before the error state is cleared.
+  if (stream->last == LastUse::Write && std::fflush(stream->file) != 0) stream->lost = true;
+  NoteLoss(stream);
   if (_fseeki64(stream->file, offset, SEEK_SET) != 0) return false;
   // Some C libraries keep the end-of-file mark across a positioning.
   std::clearerr(stream->file);

@@ -43,24 +43,25 @@ Stream* StandardInput() { return &standardInput; }
 bool Write(Stream* stream, const char* bytes, size_t length) {
   if (stream == nullptr) return false;
   UseForWriting(stream);
-  if (stream == &standardOutput) return WriteStandardOutput(bytes, length);
+  if (stream == &standardOutput) return WriteStandardOutput(bytes, length) && !NoteLoss(stream);
   // A buffered write succeeds even when the flush of an earlier one
-  // failed; the stream's error state keeps that loss.
-  return std::fwrite(bytes, 1, length, stream->file) == length && std::ferror(stream->file) == 0;
+  // failed; the stream keeps that loss.
+  if (std::fwrite(bytes, 1, length, stream->file) != length) stream->lost = true;
+  return !NoteLoss(stream);
 }
 
-bool WriteFailed(Stream* stream) { return stream != nullptr && std::ferror(stream->file) != 0; }
+bool WriteFailed(Stream* stream) { return stream != nullptr && NoteLoss(stream); }
 
 bool CloseStream(Stream* stream) {
   if (stream == nullptr) return true;
-  const bool earlierLoss = std::ferror(stream->file) != 0;
-  if (IsStandard(stream)) {
-    if (stream == &standardInput) return true;
-    return std::fflush(stream->file) == 0 && !earlierLoss;
-  }
+  if (stream == &standardInput) return true;
+  const bool earlierLoss = NoteLoss(stream);
+  // Flushed first: the C library's fclose may not report a failed flush.
+  const bool flushed = std::fflush(stream->file) == 0;
+  if (IsStandard(stream)) return flushed && !earlierLoss;
   const bool closed = std::fclose(stream->file) == 0;
   delete stream;
-  return closed && !earlierLoss;
+  return flushed && closed && !earlierLoss;
 }
 
 bool ReadLine(Stream* stream, char* buffer, size_t size) {
