@@ -1,6 +1,8 @@
 # The two commands of the project:
 #   make run   builds the tool and the engine, binds examples/tour.bas and runs it
-#   make test  builds and runs every test, also under the sanitizers
+#   make test  builds and runs every test, also under the sanitizers and
+#              under Wine, and runs each fuzzing harness briefly
+#   make fuzz  builds the fuzzing harnesses and runs each for FUZZ_SECONDS
 # and for installing it:
 #   make install [PREFIX=/usr/local] [DESTDIR=]   make uninstall (same variables)
 #   make package                                  a Debian package in $(BUILD)/
@@ -9,13 +11,15 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WINDOWS_BUILD ?= build-windows
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 10
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 PACKAGES   := cmake ninja-build g++ libgtest-dev python3 libffi-dev pkg-config libasound2-dev dpkg-dev vim-nox \
-              g++-mingw-w64-x86-64 googletest wine64 xvfb xdotool
+              g++-mingw-w64-x86-64 googletest wine64 xvfb xdotool clang-14 libfuzzer-14-dev
 
-.PHONY: all run test deps editor-deps build build-asan tool configure install uninstall package generate windows clean
+.PHONY: all run test deps editor-deps build build-asan tool configure install uninstall package generate windows build-fuzz fuzz clean
 
 all: build
 
@@ -96,7 +100,20 @@ windows: deps
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DLINERUN_HOST_TOOL=$(CURDIR)/$(BUILD)/linerun >/dev/null
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
-test: build build-asan editor-deps windows
+# The fuzzing harnesses (tests/fuzz) need clang; the build also shows that
+# clang accepts the code with the project's warnings.
+build-fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLINERUN_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+fuzz: build-fuzz
+	tests/fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The fuzzing smoke run comes first, so that the test summaries close the log.
+test: build build-asan editor-deps windows build-fuzz
+	# Each harness over its seeds and a few seconds more, from a fresh corpus.
+	FUZZ_SMOKE=1 tests/fuzz/run_fuzzers.sh $(FUZZ_BUILD) 3
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -104,4 +121,4 @@ test: build build-asan editor-deps windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(FUZZ_BUILD)

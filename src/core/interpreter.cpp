@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "commands/math/random.h"
+#include "core/command_budget.h"
 #include "core/error_codes.h"
 #include "core/opcode_table.h"
 #include "platform/platform.h"
@@ -110,6 +111,12 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
+#ifdef LINERUN_COMMAND_BUDGET
+  if (!command_budget::Spend()) {
+    errorCode = kErrGeneral;
+    return nullptr;
+  }
+#endif
   // Taken into a local first: indexing the table inside the member call
   // expression trips a false bounds report in the sanitizer build.
   const Handler handler = handlerTable[block->opcode];

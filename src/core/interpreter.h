@@ -34,7 +34,8 @@ inline constexpr int kUnresolvedNameSize = 256;
 class Interpreter {
  public:
   Interpreter();
-  ~Interpreter();
+  // Virtual: tests derive from the interpreter to watch its reports.
+  virtual ~Interpreter();
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
 

@@ -13,6 +13,8 @@
 #include <new>
 
 #include "platform/files.h"
+#include "platform/sandbox.h"
+#include "platform/temporary_file.h"
 
 namespace linerun::platform {
 namespace {
@@ -24,6 +26,7 @@ using PathBuffer = char[kPathBufferSize];
 
 // The name as this platform spells it: backslashes become slashes.
 bool LocalPath(const char* name, PathBuffer& path) {
+  if (!NameAllowed(name)) return false;
   const size_t length = std::strlen(name);
   if (length >= kPathBufferSize) return false;
   for (size_t i = 0; i <= length; ++i) path[i] = name[i] == '\\' ? '/' : name[i];
@@ -79,7 +82,7 @@ void DirectoryPart(const char* path, PathBuffer& directory) {
   }
 }
 
-bool CopyContent(int from, int to) {
+bool CopyContent(int from, TemporaryFile& to) {
   char buffer[1 << 15];
   for (;;) {
     const ssize_t got = read(from, buffer, sizeof buffer);
@@ -88,26 +91,8 @@ bool CopyContent(int from, int to) {
       if (errno == EINTR) continue;
       return false;
     }
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t put = write(to, buffer + done, static_cast<size_t>(got - done));
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return false;
-      done += put;
-    }
+    if (!to.WriteAll(buffer, static_cast<size_t>(got))) return false;
   }
-}
-
-// Puts the finished copy in place of the destination; with failIfExists
-// only where no entry of that name exists, decided atomically.
-bool MoveCopyInPlace(const char* temporary, const char* target, bool failIfExists) {
-  if (!failIfExists) return std::rename(temporary, target) == 0;
-  if (renameat2(AT_FDCWD, temporary, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // File systems without the no-replace rename: a hard link refuses an
-  // existing name just as well.
-  if (link(temporary, target) != 0) return false;
-  unlink(temporary);
-  return true;
 }
 
 // Whether an existing destination rules the copy out: a directory, the
@@ -212,20 +197,12 @@ bool CopyFileTo(const char* from, const char* to, bool failIfExists) {
   if (input < 0) return false;
   struct stat info;
   bool ok = fstat(input, &info) == 0 && S_ISREG(info.st_mode) && !DestinationRefused(target, info, failIfExists);
-  PathBuffer temporary;
-  DirectoryPart(target, temporary);
-  ok = ok && std::strlen(temporary) + 20 < kPathBufferSize;
-  int output = -1;
   if (ok) {
-    std::strcat(temporary, "/.linerun-copy-XXXXXX");
-    output = mkostemp(temporary, O_CLOEXEC);
-    ok = output >= 0;
-  }
-  if (ok) {
-    ok = CopyContent(input, output) && fchmod(output, info.st_mode & 07777) == 0;
-    ok = close(output) == 0 && ok;
-    ok = ok && MoveCopyInPlace(temporary, target, failIfExists);
-    if (!ok) unlink(temporary);
+    // The copy is written beside the destination and put in its place once
+    // complete, so a failed copy leaves the destination as it was.
+    TemporaryFile output(target);
+    ok = output.ok() && CopyContent(input, output) &&
+         output.Commit(info.st_mode & 07777, failIfExists, /*sync=*/false);
   }
   close(input);
   return ok;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/libraries.h"
+#include "platform/sandbox.h"
 
 namespace linerun::platform {
 namespace {
@@ -68,6 +69,7 @@ void ReadResult(ResultType type, const unsigned char* raw, CallResult& result) {
 }  // namespace
 
 Library* OpenLibrary(const char* name) {
+  if (InSandbox()) return nullptr;
   return static_cast<Library*>(dlopen(name, RTLD_NOW | RTLD_LOCAL));
 }
 

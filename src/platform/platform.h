@@ -47,12 +47,29 @@ std::string OwnExecutablePath();
 // The directory of a path, made absolute, ending with '/'.
 std::string DirectoryOf(const std::string& path);
 
-// Whole-file and ranged reads; false when the file cannot be read completely.
+// Whole-file reads refuse files larger than this: programs, sounds and
+// resources are held in memory whole, and a huge (or sparse) file must give
+// a clear refusal rather than exhaust memory.
+inline constexpr uint64_t kMaxWholeFileRead = uint64_t{1} << 30;
+
+enum class ReadResult : uint8_t { Done, Failed, TooLarge };
+
+// Reads a whole regular file of at most `limit` bytes.
+ReadResult ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes,
+                         uint64_t limit = kMaxWholeFileRead);
+// The same, true only when the read is Done.
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes);
+// Size of a regular file; false for anything else.
 bool FileSize(const std::string& path, uint64_t& size);
+// Reads `length` bytes from `offset`; false when the file cannot give them
+// all. Memory grows with what is read, never ahead of it, so a size taken
+// from the file's own claims cannot make an allocation larger than the file.
 bool ReadFileRange(const std::string& path, uint64_t offset, size_t length,
                    std::vector<unsigned char>& bytes);
-// Writes (replacing) a file; with `executable`, the run bits are set.
+// Writes (replacing) a file; with `executable`, the run bits are set. The
+// file is complete or untouched: the bytes go to a temporary file beside
+// it, which takes its place only once fully written and is removed when
+// the write fails.
 bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes, bool executable);
 
 }  // namespace linerun::platform

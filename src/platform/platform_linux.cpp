@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/sandbox.h"
+#include "platform/temporary_file.h"
 #include "platform/terminal.h"
 
 namespace linerun::platform {
@@ -16,6 +20,9 @@ namespace {
 
 std::FILE* AsFile(Stream* stream) { return reinterpret_cast<std::FILE*>(stream); }
 Stream* AsStream(std::FILE* file) { return reinterpret_cast<Stream*>(file); }
+
+// Ranged reads take this much at a time.
+constexpr size_t kReadStep = size_t{1} << 24;
 
 }  // namespace
 
@@ -93,38 +100,49 @@ bool FileSize(const std::string& path, uint64_t& size) {
 
 bool ReadFileRange(const std::string& path, uint64_t offset, size_t length,
                    std::vector<unsigned char>& bytes) {
+  bytes.clear();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bytes.resize(length);
   size_t done = 0;
   while (done < length) {
-    const ssize_t got = pread(fd, bytes.data() + done, length - done,
+    bytes.resize(done + std::min(length - done, kReadStep));
+    const ssize_t got = pread(fd, bytes.data() + done, bytes.size() - done,
                               static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += static_cast<size_t>(got);
   }
   close(fd);
+  bytes.resize(done);
   return done == length;
 }
 
-bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
+ReadResult ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, uint64_t limit) {
   uint64_t size = 0;
-  if (!FileSize(path, size)) return false;
-  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes);
+  if (!NameAllowed(path.c_str()) || !FileSize(path, size)) return ReadResult::Failed;
+  if (size > limit) return ReadResult::TooLarge;
+  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes) ? ReadResult::Done
+                                                                  : ReadResult::Failed;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  return ReadWholeFile(path, bytes) == ReadResult::Done;
+}
+
+static mode_t CreationMask() {
+  // The mask can only be read by setting it; it is put back at once.
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
 }
 
 bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes, bool executable) {
-  const mode_t mode = executable ? 0755 : 0644;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
-    if (put <= 0) break;
-    done += static_cast<size_t>(put);
-  }
-  const bool ok = done == bytes.size() && (!executable || fchmod(fd, mode) == 0);
-  return close(fd) == 0 && ok;
+  const mode_t mode = (executable ? 0777 : 0666) & ~CreationMask();
+  TemporaryFile output(path.c_str());
+  // Synced before the rename, so that after a crash of the machine the name
+  // holds the old file or the new one, never an empty one.
+  return output.ok() && output.WriteAll(bytes.data(), bytes.size()) &&
+         output.Commit(mode, /*failIfExists=*/false, /*sync=*/true);
 }
 
 }  // namespace linerun::platform

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/alsa_library_linux.h"
+#include "platform/sandbox.h"
 
 namespace linerun::platform {
 namespace {
@@ -109,6 +110,7 @@ Player& ThePlayer() {
 }  // namespace
 
 void PlaySound(PcmSound sound, bool wait, bool loop) {
+  if (InSandbox()) return;
   Player& player = ThePlayer();
   std::lock_guard lock(player.mutex);
   player.StopLocked();

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/sandbox.h"
+
 namespace linerun::platform {
 namespace {
 
@@ -105,7 +107,7 @@ LocalClock LocalNow() {
 int64_t SecondsSinceEpoch() { return static_cast<int64_t>(std::time(nullptr)); }
 
 bool StartDetached(const std::string& file, const std::vector<std::string>& arguments) {
-  if (file.empty()) return false;
+  if (file.empty() || InSandbox()) return false;
   struct stat info {};
   const bool exists = stat(file.c_str(), &info) == 0;
   if (!exists && !LooksLikeUrl(file)) return false;
@@ -122,6 +124,7 @@ bool StartDetached(const std::string& file, const std::vector<std::string>& argu
 
 int AskOnTerminal(std::string_view caption, std::string_view text, std::string_view prompt,
                   const std::function<int(std::string_view)>& choose, int fallback) {
+  if (InSandbox()) return fallback;
   const int terminal = open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (terminal < 0) {
     std::string report(caption);

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -152,6 +153,26 @@ uint32_t Crc32(std::span<const uint8_t> bytes) {
   return ~crc;
 }
 
+uint64_t EncodedBundleSize(const ResourceDirectory& directory) {
+  constexpr uint64_t kIdSize = 3;      // kind and number, or kind and text length
+  constexpr uint64_t kPlaceSize = 12;  // offset and size
+  uint64_t total = kBundleTrailerSize;
+  for (const Resource& resource : directory.resources()) {
+    total += resource.bytes.size() + kPlaceSize;
+    for (const ResourceId* id : {&resource.type, &resource.name}) {
+      total += kIdSize + (id->isNumber ? 0 : std::min<uint64_t>(id->text.size(), 0xFFFF));
+    }
+  }
+  return total;
+}
+
+bool BundleFits(const ResourceDirectory& directory) {
+  for (const Resource& resource : directory.resources()) {
+    if (resource.bytes.size() > kMaxResourceSize) return false;
+  }
+  return EncodedBundleSize(directory) - kBundleTrailerSize <= kMaxBundleSize;
+}
+
 std::vector<uint8_t> EncodeBundle(const ResourceDirectory& directory) {
   std::vector<uint8_t> out;
   std::vector<uint8_t> entries;
@@ -218,7 +239,9 @@ bool LoadBundle(const std::string& path, ResourceDirectory& directory) {
     return false;
   }
   uint64_t bundleSize = 0;
-  if (!ReadBundleTrailer(trailer, bundleSize) || bundleSize > fileSize - kBundleTrailerSize) {
+  // The trailer is only believed as far as the file and the cap allow.
+  if (!ReadBundleTrailer(trailer, bundleSize) || bundleSize > fileSize - kBundleTrailerSize ||
+      bundleSize > kMaxBundleSize) {
     return false;
   }
   std::vector<uint8_t> bytes;

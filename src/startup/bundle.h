@@ -58,12 +58,23 @@ class ResourceDirectory {
 };
 
 inline constexpr size_t kBundleTrailerSize = 32;
+// A resource's size is stored in 32 bits.
+inline constexpr uint64_t kMaxResourceSize = 0xFFFFFFFFu;
+// A bound executable reads its whole bundle into memory as it starts: the
+// tool builds none larger and the engine reads none larger.
+inline constexpr uint64_t kMaxBundleSize = uint64_t{1} << 30;
 
 // Where the program is stored: type 10 (raw data), this name.
 ResourceId ProgramResourceType();
 ResourceId ProgramResourceName();
 
-// The bytes to append to an engine executable.
+// Bytes the bundle of `directory` takes (data, directory and trailer).
+uint64_t EncodedBundleSize(const ResourceDirectory& directory);
+// Whether the directory can be bundled: each resource within
+// kMaxResourceSize and the bundle body within kMaxBundleSize.
+bool BundleFits(const ResourceDirectory& directory);
+
+// The bytes to append to an engine executable; the directory must fit.
 std::vector<uint8_t> EncodeBundle(const ResourceDirectory& directory);
 
 // The size of the bundle body (data and directory) that a file's last 32
@@ -72,7 +83,8 @@ bool ReadBundleTrailer(std::span<const uint8_t> trailer, uint64_t& bundleSize);
 // Decodes a bundle body followed by its trailer (the file's last
 // bundleSize + 32 bytes); false when anything is malformed.
 bool DecodeBundle(std::span<const uint8_t> bundleAndTrailer, ResourceDirectory& directory);
-// Reads the bundle at the end of a file; false when there is none.
+// Reads the bundle at the end of a file; false when there is none (or one
+// announcing more than the file holds or more than kMaxBundleSize).
 bool LoadBundle(const std::string& path, ResourceDirectory& directory);
 
 uint32_t Crc32(std::span<const uint8_t> bytes);

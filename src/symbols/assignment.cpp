@@ -147,6 +147,12 @@ ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
       if (dimension != 0) blockEnd *= dimension;
     }
   }
+  // A target without storage (a by-reference parameter given no argument)
+  // takes nothing; no address is computed from its missing data.
+  if (first == nullptr) {
+    errorCode = kErrCannotStore;
+    return nullptr;
+  }
   for (int k = 1; k < block->argCount; ++k) {
     unsigned char* destination = first + (k - 1) * step;
     const int64_t needed = isString ? capacity : ElementSize(target->type);

@@ -75,10 +75,40 @@ TEST(Lister, MalformedTokensAreCopiedRaw) {
       {"\xFF\xDF\xE0", "\xFF\xDF\xE0"},
       {"\xFE\xE0\xFF", "\xFE\xE0\xFF"},
       {"\xFE\xDF\xE0", "\xFE\xDF\xE0"},
-      // A bad lead byte does not hide the token that follows it.
-      {"\xFF" + Op(0), "\xFFPRINT"},
+      // A bad lead byte does not hide the token that follows it (escaped:
+      // no statement starts after the stray byte).
+      {"\xFF" + Op(0), "\xFF{op 0}"},
       {"\xFE\xFF" + Ref(5), "\xFE\xFF@TRUE"},
   });
+}
+
+// Where a keyword would not tokenise back into its token where it stands,
+// the listing escapes it; inside a literal only the raw bytes come back.
+TEST(Lister, KeywordsThatWouldNotTokeniseBackAreEscaped) {
+  ExpectLists({
+      {"x = " + Op(0), "x = {op 0}"},
+      {"a" + Op(6) + "(1)", "a{op 6}(1)"},
+      // A THEN that ends the line would open a block and vanish.
+      {Op(6) + " x " + Op(218), "IF x {op 218}"},
+      {Op(79) + " UNTIL x", "{op 79} UNTIL x"},
+      {Op(0) + " \"" + Op(0) + "\"", "PRINT \"" + Op(0) + "\""},
+      {"y = \"" + Ref(5) + "\" + " + Ref(5), "y = \"" + Ref(5) + "\" + @TRUE"},
+      // Each item takes the most readable form that keeps the line exact.
+      {Op(0) + " x" + Op(65) + "(1); " + Op(65) + "(2)", "PRINT x{op 65}(1); LEN(2)"},
+  });
+}
+
+TEST(Lister, ListingTokenisesBackToTheSameLine) {
+  for (const std::string source : {
+           "x = {op 0}", "a{op 6}(1)", "IF x THEN THEN", "LOOP UNTIL UNTIL x",
+           "IF x THEN THEN PRINT 1", "PRINT \"\xFF\xE0\xE0\"", "PRINT{op 0}(1)",
+           "{op 6} x THEN", "IF x THEN {op 218}", "ELSE ELSE", "x{const 5}@TRUE",
+           "PRINT \"\xFE\xE0\xE5\" @TRUE", "END IF{op 7}", "{op 20} x = 1",
+       }) {
+    const std::string tokenized = Tokenize(source);
+    const std::string listing = List(tokenized);
+    EXPECT_EQ(Visible(Tokenize(listing)), Visible(tokenized)) << Visible(source) << " lists as " << Visible(listing);
+  }
 }
 
 TEST(Lister, ListingTokenisesBackToTheSameProgram) {
@@ -151,6 +181,7 @@ TEST(ToolRobustness, RandomInputKeepsItsLines) {
     const std::string listing = List(View(exact_input));
     ASSERT_EQ(CountLines(tokenized), CountLines(input)) << Visible(input);
     ASSERT_EQ(CountLines(listing), CountLines(input)) << Visible(input);
+    ASSERT_EQ(Visible(Tokenize(List(tokenized))), Visible(tokenized)) << Visible(input);
     if (input.find_first_of("\xFF\xFE") == std::string::npos) {
       ASSERT_EQ(listing, input) << Visible(input);
     }

@@ -30,13 +30,38 @@ bool ParseResourceOptions(const std::vector<std::string>& written, std::vector<R
   return true;
 }
 
+namespace {
+
+std::string SizeText(uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+}  // namespace
+
 bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory& directory,
                    std::string& error) {
+  uint64_t total = 0;
   for (const ResourceOption& option : options) {
     Resource resource;
     resource.type = ResourceId::Parse(option.type);
     resource.name = ResourceId::Parse(option.name);
-    if (!platform::ReadFile(option.file, resource.bytes)) {
+    // The size is checked before anything is read: a resource's size is
+    // stored in 32 bits, and the bundle is held in memory whole.
+    uint64_t size = 0;
+    if (!platform::FileSize(option.file, size)) {
+      error = "cannot read resource file " + option.file + ": " + platform::ReadFailureReason(option.file);
+      return false;
+    }
+    if (size > kMaxResourceSize) {
+      error = "resource file " + option.file + " is too large (" + SizeText(size) +
+              "; a resource holds at most " + SizeText(kMaxResourceSize) + ")";
+      return false;
+    }
+    total += size;
+    if (total > kMaxBundleSize) {
+      error = "resource file " + option.file + " is too large: the resources of a program take at most " +
+              SizeText(kMaxBundleSize) + " together";
+      return false;
+    }
+    if (platform::ReadWholeFile(option.file, resource.bytes, size) != platform::ReadResult::Done) {
       error = "cannot read resource file " + option.file + ": " + platform::ReadFailureReason(option.file);
       return false;
     }
@@ -45,8 +70,8 @@ bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory
   return true;
 }
 
-std::vector<uint8_t> BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
-                                 const ResourceDirectory& extra) {
+bool BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
+                 const ResourceDirectory& extra, std::vector<uint8_t>& image, std::string& error) {
   Resource program;
   program.type = ProgramResourceType();
   program.name = ProgramResourceName();
@@ -57,11 +82,16 @@ std::vector<uint8_t> BindProgram(const std::vector<uint8_t>& stub, const std::st
   ResourceDirectory bundle;
   bundle.Add(std::move(program));
   for (const Resource& resource : extra.resources()) bundle.Add(resource);
+  if (!BundleFits(bundle)) {
+    error = "the program and its resources are too large for one executable (at most " +
+            SizeText(kMaxBundleSize) + ")";
+    return false;
+  }
 
-  std::vector<uint8_t> image = stub;
+  image = stub;
   const std::vector<uint8_t> encoded = EncodeBundle(bundle);
   image.insert(image.end(), encoded.begin(), encoded.end());
-  return image;
+  return true;
 }
 
 }  // namespace linerun::tool

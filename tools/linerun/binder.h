@@ -21,13 +21,14 @@ bool ParseResourceOptions(const std::vector<std::string>& written, std::vector<R
                           std::string& error);
 
 // Loads the files of the resource options into a directory; on failure
-// `error` names what could not be read.
+// `error` names what could not be read or is too large to carry.
 bool LoadResources(const std::vector<ResourceOption>& options, ResourceDirectory& directory,
                    std::string& error);
 
-// The bytes of a bound executable: the engine stub followed by a bundle
-// holding the scrambled program and the extra resources.
-std::vector<uint8_t> BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
-                                 const ResourceDirectory& extra);
+// The bytes of a bound executable, into `image`: the engine stub followed
+// by a bundle holding the scrambled program and the extra resources. False,
+// with `error` set, when they are too large to be bundled.
+bool BindProgram(const std::vector<uint8_t>& stub, const std::string& tokenized,
+                 const ResourceDirectory& extra, std::vector<uint8_t>& image, std::string& error);
 
 }  // namespace linerun::tool

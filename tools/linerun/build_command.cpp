@@ -85,7 +85,9 @@ int BuildCommand(const std::vector<std::string>& args) {
   if (!linerun::platform::ReadFile(engine.path, stub)) {
     return Complain(kFailure, "cannot read the engine " + engine.searched);
   }
-  return WriteOutput(output, BindProgram(stub, program.ProgramText(), resources), true);
+  std::vector<uint8_t> image;
+  if (!BindProgram(stub, program.ProgramText(), resources, image, error)) return Complain(kFailure, error);
+  return WriteOutput(output, image, true);
 }
 
 int TokenizeCommand(const std::vector<std::string>& args) {

@@ -1,9 +1,13 @@
 #include "linerun/lister.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/opcodes.h"
 #include "linerun/keywords.h"
+#include "linerun/tokenizer.h"
 
 namespace linerun::tool {
 namespace {
@@ -33,41 +37,112 @@ bool NextNonBlankIsParenthesis(std::string_view text, size_t pos) {
   return pos < text.size() && text[pos] == '(';
 }
 
-// `rest` is what follows the token.
-void AppendCommand(std::string& out, int opcode, std::string_view rest) {
-  const std::string_view keyword = ListingSpelling(opcode, NextNonBlankIsParenthesis(rest, 0));
-  if (!keyword.empty()) {
+// A command token or constant reference found in a line.
+struct Item {
+  size_t pos;
+  bool isCommand;
+  int value;
+};
+
+// How an item is written in the listing: by its keyword or constant name,
+// as a "{op N}" or "{const N}" escape, or as its three bytes unchanged
+// (which the tokeniser copies through, e.g. inside a literal).
+enum class Form : uint8_t { Name, Escape, Raw };
+
+// The item at `pos`, if a well-formed token or reference stands there.
+std::optional<Item> ItemAt(std::string_view text, size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead == kTokenByte) {
+    if (auto opcode = DecodeHalves(text, pos, kLastOpcodeHigh)) return Item{pos, true, *opcode};
+  } else if (lead == kConstRefByte) {
+    if (auto entry = DecodeHalves(text, pos, kLastEntryHigh)) return Item{pos, false, *entry};
+  }
+  return std::nullopt;
+}
+
+std::vector<Item> ItemsOf(std::string_view line) {
+  std::vector<Item> items;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    if (auto item = ItemAt(line, pos)) {
+      items.push_back(*item);
+      pos += kEncodedSize;
+    } else {
+      ++pos;
+    }
+  }
+  return items;
+}
+
+void AppendEscape(std::string& out, const Item& item) {
+  out += item.isCommand ? "{op " : "{const ";
+  out += std::to_string(item.value);
+  out += '}';
+}
+
+void AppendName(std::string& out, const Item& item, std::string_view rest) {
+  if (item.isCommand) {
+    const std::string_view keyword = ListingSpelling(item.value, NextNonBlankIsParenthesis(rest, 0));
+    if (keyword.empty()) return AppendEscape(out, item);
     out.append(keyword);
     return;
   }
-  out += "{op " + std::to_string(opcode) + "}";
+  const std::string_view name = ConstantName(item.value);
+  if (name.empty()) return AppendEscape(out, item);
+  out += '@';
+  out.append(name);
 }
 
-void AppendConstant(std::string& out, int entry) {
-  const std::string_view name = ConstantName(entry);
-  if (!name.empty()) {
-    out += '@';
-    out.append(name);
-    return;
+std::string Render(std::string_view line, const std::vector<Item>& items,
+                   const std::vector<Form>& forms) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    out.append(line.substr(copied, item.pos - copied));
+    copied = item.pos + kEncodedSize;
+    switch (forms[i]) {
+      case Form::Name: AppendName(out, item, line.substr(copied)); break;
+      case Form::Escape: AppendEscape(out, item); break;
+      case Form::Raw: out.append(line.substr(item.pos, kEncodedSize)); break;
+    }
   }
-  out += "{const " + std::to_string(entry) + "}";
+  out.append(line.substr(copied));
+  return out;
 }
 
-// Lists the token or reference at `pos`; false when it is malformed.
-bool ListEncoded(std::string_view text, size_t pos, std::string& out) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead == kTokenByte) {
-    if (auto opcode = DecodeHalves(text, pos, kLastOpcodeHigh)) {
-      AppendCommand(out, *opcode, text.substr(pos + kEncodedSize));
-      return true;
-    }
-  } else if (lead == kConstRefByte) {
-    if (auto entry = DecodeHalves(text, pos, kLastEntryHigh)) {
-      AppendConstant(out, *entry);
-      return true;
+// Lists one line (`end` is its line end, empty for an unterminated last
+// line). Keywords read best, but one that the tokeniser would not turn back
+// into the same token where it stands (after a letter, where no statement
+// starts, a kept THEN at the end of an IF line) must be escaped, and inside
+// a literal only the raw bytes survive. Each listing is checked by
+// tokenising it, item by item from the left, the names first.
+std::string ListLine(std::string_view line, std::string_view end) {
+  const std::vector<Item> items = ItemsOf(line);
+  if (items.empty()) return std::string(line);
+  const std::string original = std::string(line) + std::string(end);
+  auto exact = [&](const std::vector<Form>& forms) {
+    return Tokenize(Render(line, items, forms) + std::string(end)) == original;
+  };
+  std::vector<Form> forms(items.size(), Form::Name);
+  if (exact(forms)) return Render(line, items, forms);
+  // Raw bytes stand for themselves wherever they are; from there each item
+  // takes the most readable form that keeps the line exact.
+  std::fill(forms.begin(), forms.end(), Form::Raw);
+  if (!exact(forms)) {
+    // Text no tokeniser made (the words around the items would change):
+    // nothing lists it exactly, so it is listed for reading.
+    std::fill(forms.begin(), forms.end(), Form::Name);
+    return Render(line, items, forms);
+  }
+  for (Form& form : forms) {
+    for (const Form candidate : {Form::Name, Form::Escape}) {
+      form = candidate;
+      if (exact(forms)) break;
+      form = Form::Raw;
     }
   }
-  return false;
+  return Render(line, items, forms);
 }
 
 }  // namespace
@@ -75,13 +150,15 @@ bool ListEncoded(std::string_view text, size_t pos, std::string& out) {
 std::string List(std::string_view tokenized) {
   std::string out;
   out.reserve(tokenized.size() * 2);
-  size_t pos = 0;
-  while (pos < tokenized.size()) {
-    if (ListEncoded(tokenized, pos, out)) {
-      pos += kEncodedSize;
-    } else {
-      out += tokenized[pos++];
-    }
+  size_t start = 0;
+  while (start < tokenized.size()) {
+    size_t newline = tokenized.find('\n', start);
+    const bool terminated = newline != std::string_view::npos;
+    if (!terminated) newline = tokenized.size();
+    const std::string_view end = terminated ? tokenized.substr(newline, 1) : std::string_view();
+    out += ListLine(tokenized.substr(start, newline - start), end);
+    out.append(end);
+    start = newline + end.size();
   }
   return out;
 }

@@ -5,10 +5,13 @@
 namespace linerun::tool {
 
 // Turns program text back into source: command tokens become their keyword
-// (or "{op N}" where the opcode has none), constant references "@NAME" (or
-// "{const N}" for an unnamed entry); every other byte is copied. Tokenising
-// the listing of a tokenised program gives that program back. A token or
-// reference that is cut short or malformed is copied raw.
+// and constant references "@NAME"; where a keyword or name would not
+// tokenise back into the same token where it stands (or has none), the
+// "{op N}" or "{const N}" escape is written, and where not even that would
+// (inside a literal) the token's bytes are kept. Every other byte is
+// copied. Tokenising the listing of text the tokeniser made gives that
+// text back. A token or reference that is cut short or malformed is copied
+// raw.
 std::string List(std::string_view tokenized);
 
 }  // namespace linerun::tool

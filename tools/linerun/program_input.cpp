@@ -45,8 +45,16 @@ bool ReadProgram(const std::string& path, bool forceTokenized, ProgramInput& pro
                  std::string& error) {
   std::vector<unsigned char> bytes;
   const bool fromStandardInput = path == kStandardInput;
-  const bool read = fromStandardInput ? platform::ReadStandardInput(bytes) : platform::ReadFile(path, bytes);
-  if (!read) {
+  const platform::ReadResult result = fromStandardInput
+                                          ? (platform::ReadStandardInput(bytes) ? platform::ReadResult::Done
+                                                                                : platform::ReadResult::Failed)
+                                          : platform::ReadWholeFile(path, bytes);
+  if (result == platform::ReadResult::TooLarge) {
+    error = path + " is too large (at most " +
+            std::to_string(platform::kMaxWholeFileRead) + " bytes)";
+    return false;
+  }
+  if (result != platform::ReadResult::Done) {
     const std::string why =
         fromStandardInput ? platform::LastFailureReason() : platform::ReadFailureReason(path);
     error = "cannot read " + (fromStandardInput ? std::string("standard input") : path) + ": " + why;
