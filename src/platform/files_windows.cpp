@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/files.h"
+#include "platform/sandbox.h"
 #include "platform/stream_windows.h"
 
 namespace linerun::platform {
@@ -19,6 +20,7 @@ using PathBuffer = char[kPathBufferSize];
 // The name with backslashes only: the file functions take either, and a
 // listing splits its pattern at the last separator.
 bool LocalPath(const char* name, PathBuffer& path) {
+  if (!NameAllowed(name)) return false;
   const size_t length = std::strlen(name);
   if (length >= kPathBufferSize) return false;
   for (size_t i = 0; i <= length; ++i) path[i] = name[i] == '/' ? '\\' : name[i];

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/libraries.h"
+#include "platform/sandbox.h"
 
 extern "C" void linerun_call_win64(void* function, const uint64_t* words, uint64_t count, uint64_t results[2]);
 
@@ -74,7 +75,10 @@ bool InExecutableSection(const void* address) {
 
 }  // namespace
 
-Library* OpenLibrary(const char* name) { return reinterpret_cast<Library*>(LoadLibraryA(name)); }
+Library* OpenLibrary(const char* name) {
+  if (InSandbox()) return nullptr;
+  return reinterpret_cast<Library*>(LoadLibraryA(name));
+}
 
 ExportKind KindOfExport(Library* library, const char* name) {
   if (library == nullptr || name == nullptr) return ExportKind::Missing;

@@ -1,10 +1,13 @@
 // Windows implementation of the platform layer (platform.h).
+#include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/sandbox.h"
 #include "platform/standard_output_windows.h"
 #include "platform/stream_windows.h"
 #include "platform/terminal.h"
@@ -12,6 +15,8 @@
 namespace linerun::platform {
 namespace {
 
+// Ranged reads take this much at a time.
+constexpr size_t kReadStep = size_t{1} << 24;
 // Longest path GetModuleFileNameA is asked for; the classic limit is 260.
 constexpr DWORD kLongestModulePath = 32768;
 
@@ -130,27 +135,55 @@ bool FileSize(const std::string& path, uint64_t& size) {
 
 bool ReadFileRange(const std::string& path, uint64_t offset, size_t length,
                    std::vector<unsigned char>& bytes) {
+  bytes.clear();
   std::FILE* file = OpenBinary(path, "rbN");
   if (file == nullptr) return false;
-  bytes.resize(length);
   bool ok = _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
-  ok = ok && (length == 0 || std::fread(bytes.data(), 1, length, file) == length);
+  size_t done = 0;
+  while (ok && done < length) {
+    bytes.resize(done + std::min(length - done, kReadStep));
+    const size_t got = std::fread(bytes.data() + done, 1, bytes.size() - done, file);
+    done += got;
+    ok = got > 0;
+  }
   std::fclose(file);
-  return ok;
+  bytes.resize(done);
+  return done == length;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, uint64_t limit) {
+  uint64_t size = 0;
+  if (!NameAllowed(path.c_str()) || !FileSize(path, size)) return ReadResult::Failed;
+  if (size > limit) return ReadResult::TooLarge;
+  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes) ? ReadResult::Done : ReadResult::Failed;
 }
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  uint64_t size = 0;
-  if (!FileSize(path, size)) return false;
-  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes);
+  return ReadWholeFile(path, bytes) == ReadResult::Done;
 }
 
 // Windows runs any file whose name says so: `executable` needs nothing more.
+// The bytes go to a temporary file beside the destination, written through
+// to the disk, which replaces it in one step only once complete.
 bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes, bool /*executable*/) {
-  std::FILE* file = OpenBinary(path, "wbN");
-  if (file == nullptr) return false;
-  const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
+  std::string directory = path;
+  while (!directory.empty() && !IsSeparator(directory.back()) && directory.back() != ':') directory.pop_back();
+  if (directory.empty()) directory = ".";
+  char temporary[MAX_PATH];
+  if (directory.size() + 14 >= MAX_PATH || GetTempFileNameA(directory.c_str(), "lrw", 0, temporary) == 0) {
+    return false;
+  }
+  std::FILE* file = OpenBinary(temporary, "wbN");
+  bool ok = file != nullptr;
+  if (ok) {
+    ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = _commit(_fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+  }
+  if (ok && MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  DeleteFileA(temporary);
+  return false;
 }
 
 }  // namespace linerun::platform
