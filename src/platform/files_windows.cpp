@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/files.h"
+#include "platform/sandbox.h"
 #include "platform/stream_windows.h"
 
 namespace linerun::platform {
@@ -19,6 +20,7 @@ using PathBuffer = char[kPathBufferSize];
 // The name with backslashes only: the file functions take either, and a
 // listing splits its pattern at the last separator.
 bool LocalPath(const char* name, PathBuffer& path) {
+  if (!NameAllowed(name)) return false;
   const size_t length = std::strlen(name);
   if (length >= kPathBufferSize) return false;
   for (size_t i = 0; i <= length; ++i) path[i] = name[i] == '/' ? '\\' : name[i];
@@ -172,6 +174,10 @@ int64_t StreamPosition(Stream* stream) {
 
 bool SetStreamPosition(Stream* stream, int64_t offset) {
   if (stream == nullptr || offset < 0) return false;
+  // The positioning writes out what is buffered; its failure, which the
+  // positioning may not report, is kept before the error state is cleared.
+  if (stream->last == LastUse::Write && std::fflush(stream->file) != 0) stream->lost = true;
+  NoteLoss(stream);
   if (_fseeki64(stream->file, offset, SEEK_SET) != 0) return false;
   // Some C libraries keep the end-of-file mark across a positioning.
   std::clearerr(stream->file);

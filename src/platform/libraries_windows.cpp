@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/libraries.h"
+#include "platform/sandbox.h"
 
 extern "C" void linerun_call_win64(void* function, const uint64_t* words, uint64_t count, uint64_t results[2]);
 
@@ -43,12 +44,51 @@ void ReadResult(ResultType type, uint64_t word, uint64_t floatWord, CallResult& 
 
 HMODULE AsModule(Library* library) { return reinterpret_cast<HMODULE>(library); }
 
+// Whether the address lies in an executable section of the module mapped
+// around it. An export forwarded to another library resolves to an address
+// there, so the module is the one holding the address, not the one asked.
+// Where no loaded image holds the address, the loader cannot tell: it counts
+// as a function, as it would have been called before exports had kinds.
+bool InExecutableSection(const void* address) {
+  HMODULE module = nullptr;
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          static_cast<LPCSTR>(address), &module)) {
+    return true;
+  }
+  const auto* base = reinterpret_cast<const unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  if (dos->e_magic != IMAGE_DOS_SIGNATURE) return true;
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  if (nt->Signature != IMAGE_NT_SIGNATURE) return true;
+  const uintptr_t offset = reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(base);
+  const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+  for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+    const uintptr_t start = section->VirtualAddress;
+    const uintptr_t size = section->Misc.VirtualSize != 0 ? section->Misc.VirtualSize : section->SizeOfRawData;
+    if (offset >= start && offset - start < size) {
+      return (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) != 0;
+    }
+  }
+  // In the image's headers: no code lives there.
+  return false;
+}
+
 }  // namespace
 
-Library* OpenLibrary(const char* name) { return reinterpret_cast<Library*>(LoadLibraryA(name)); }
+Library* OpenLibrary(const char* name) {
+  if (InSandbox()) return nullptr;
+  return reinterpret_cast<Library*>(LoadLibraryA(name));
+}
+
+ExportKind KindOfExport(Library* library, const char* name) {
+  if (library == nullptr || name == nullptr) return ExportKind::Missing;
+  const void* address = reinterpret_cast<const void*>(GetProcAddress(AsModule(library), name));
+  if (address == nullptr) return ExportKind::Missing;
+  return InExecutableSection(address) ? ExportKind::Function : ExportKind::NotFunction;
+}
 
 void* FindExport(Library* library, const char* name) {
-  if (library == nullptr) return nullptr;
+  if (KindOfExport(library, name) != ExportKind::Function) return nullptr;
   return reinterpret_cast<void*>(GetProcAddress(AsModule(library), name));
 }
 

@@ -1,17 +1,22 @@
 // Windows implementation of the platform layer (platform.h).
+#include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/sandbox.h"
+#include "platform/standard_output_windows.h"
 #include "platform/stream_windows.h"
 #include "platform/terminal.h"
 
 namespace linerun::platform {
 namespace {
 
-constexpr size_t kStandardOutputBuffer = 1 << 16;
+// Ranged reads take this much at a time.
+constexpr size_t kReadStep = size_t{1} << 24;
 // Longest path GetModuleFileNameA is asked for; the classic limit is 260.
 constexpr DWORD kLongestModulePath = 32768;
 
@@ -43,17 +48,25 @@ Stream* StandardInput() { return &standardInput; }
 bool Write(Stream* stream, const char* bytes, size_t length) {
   if (stream == nullptr) return false;
   UseForWriting(stream);
-  return std::fwrite(bytes, 1, length, stream->file) == length;
+  if (stream == &standardOutput) return WriteStandardOutput(bytes, length) && !NoteLoss(stream);
+  // A buffered write succeeds even when the flush of an earlier one
+  // failed; the stream keeps that loss.
+  if (std::fwrite(bytes, 1, length, stream->file) != length) stream->lost = true;
+  return !NoteLoss(stream);
 }
 
-void CloseStream(Stream* stream) {
-  if (stream == nullptr) return;
-  if (IsStandard(stream)) {
-    std::fflush(stream->file);
-    return;
-  }
-  std::fclose(stream->file);
+bool WriteFailed(Stream* stream) { return stream != nullptr && NoteLoss(stream); }
+
+bool CloseStream(Stream* stream) {
+  if (stream == nullptr) return true;
+  if (stream == &standardInput) return true;
+  const bool earlierLoss = NoteLoss(stream);
+  // Flushed first: the C library's fclose may not report a failed flush.
+  const bool flushed = std::fflush(stream->file) == 0;
+  if (IsStandard(stream)) return flushed && !earlierLoss;
+  const bool closed = std::fclose(stream->file) == 0;
   delete stream;
+  return flushed && closed && !earlierLoss;
 }
 
 bool ReadLine(Stream* stream, char* buffer, size_t size) {
@@ -70,13 +83,6 @@ bool ReadLine(Stream* stream, char* buffer, size_t size) {
   if (length > 0 && buffer[length - 1] == '\r' && c == '\n') --length;
   buffer[length] = '\0';
   return true;
-}
-
-void FlushStandardOutput() { std::fflush(stdout); }
-
-void PrepareStandardStreams() {
-  static char buffer[kStandardOutputBuffer];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 }
 
 // The report as a message box with the error icon; where no box can be
@@ -129,27 +135,55 @@ bool FileSize(const std::string& path, uint64_t& size) {
 
 bool ReadFileRange(const std::string& path, uint64_t offset, size_t length,
                    std::vector<unsigned char>& bytes) {
+  bytes.clear();
   std::FILE* file = OpenBinary(path, "rbN");
   if (file == nullptr) return false;
-  bytes.resize(length);
   bool ok = _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
-  ok = ok && (length == 0 || std::fread(bytes.data(), 1, length, file) == length);
+  size_t done = 0;
+  while (ok && done < length) {
+    bytes.resize(done + std::min(length - done, kReadStep));
+    const size_t got = std::fread(bytes.data() + done, 1, bytes.size() - done, file);
+    done += got;
+    ok = got > 0;
+  }
   std::fclose(file);
-  return ok;
+  bytes.resize(done);
+  return done == length;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, uint64_t limit) {
+  uint64_t size = 0;
+  if (!NameAllowed(path.c_str()) || !FileSize(path, size)) return ReadResult::Failed;
+  if (size > limit) return ReadResult::TooLarge;
+  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes) ? ReadResult::Done : ReadResult::Failed;
 }
 
 bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  uint64_t size = 0;
-  if (!FileSize(path, size)) return false;
-  return ReadFileRange(path, 0, static_cast<size_t>(size), bytes);
+  return ReadWholeFile(path, bytes) == ReadResult::Done;
 }
 
 // Windows runs any file whose name says so: `executable` needs nothing more.
+// The bytes go to a temporary file beside the destination, written through
+// to the disk, which replaces it in one step only once complete.
 bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes, bool /*executable*/) {
-  std::FILE* file = OpenBinary(path, "wbN");
-  if (file == nullptr) return false;
-  const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
+  std::string directory = path;
+  while (!directory.empty() && !IsSeparator(directory.back()) && directory.back() != ':') directory.pop_back();
+  if (directory.empty()) directory = ".";
+  char temporary[MAX_PATH];
+  if (directory.size() + 14 >= MAX_PATH || GetTempFileNameA(directory.c_str(), "lrw", 0, temporary) == 0) {
+    return false;
+  }
+  std::FILE* file = OpenBinary(temporary, "wbN");
+  bool ok = file != nullptr;
+  if (ok) {
+    ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = _commit(_fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+  }
+  if (ok && MoveFileExA(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  DeleteFileA(temporary);
+  return false;
 }
 
 }  // namespace linerun::platform

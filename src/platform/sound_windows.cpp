@@ -7,6 +7,7 @@
 
 #include <mutex>
 
+#include "platform/sandbox.h"
 #include "platform/sound.h"
 
 // mmsystem.h names its own PlaySound as a macro.
@@ -79,6 +80,7 @@ bool Playable(const PcmSound& sound) {
 }  // namespace
 
 void PlaySound(PcmSound sound, bool wait, bool loop) {
+  if (InSandbox()) return;
   Player& player = ThePlayer();
   std::unique_lock lock(player.mutex);
   player.StopLocked();

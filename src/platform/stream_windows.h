@@ -12,7 +12,17 @@ enum class LastUse : unsigned char { None, Read, Write };
 struct Stream {
   std::FILE* file;
   LastUse last;
+  // Written bytes were lost. Kept apart from the C stream's error state,
+  // which a positioning clears (see SetStreamPosition).
+  bool lost = false;
 };
+
+// Whether bytes written to the stream were lost, remembering what the C
+// stream's error state shows now.
+inline bool NoteLoss(Stream* stream) {
+  if (std::ferror(stream->file) != 0) stream->lost = true;
+  return stream->lost;
+}
 
 inline std::FILE* FileOf(Stream* stream) { return stream != nullptr ? stream->file : nullptr; }
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/sandbox.h"
 #include "platform/system.h"
 
 namespace linerun::platform {
@@ -120,7 +121,7 @@ LocalClock LocalNow() {
 int64_t SecondsSinceEpoch() { return static_cast<int64_t>(_time64(nullptr)); }
 
 bool StartDetached(const std::string& file, const std::vector<std::string>& arguments) {
-  if (file.empty()) return false;
+  if (file.empty() || InSandbox()) return false;
   const DWORD attributes = GetFileAttributesA(file.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (!exists && !LooksLikeUrl(file)) return false;
@@ -141,6 +142,7 @@ int ShowDialogBox(std::string_view caption, std::string_view text, int32_t style
 // on other platforms' terminals.
 int AskOnTerminal(std::string_view caption, std::string_view text, std::string_view prompt,
                   const std::function<int(std::string_view)>& choose, int fallback) {
+  if (InSandbox()) return fallback;
   std::string shown(caption);
   shown.append("\r\n").append(text).append("\r\n");
   HANDLE input = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

@@ -2,7 +2,8 @@
 # Runs one program test of the Linux set on the Windows tool:
 #   run_program.sh TOOL PROG.bas [BASE]
 # with TOOL the linerun-wine wrapper. Libraries named in the program become
-# their Windows counterparts (the test DLL, the C runtime msvcrt.dll), and
+# their Windows counterparts (the test DLL, the C runtime msvcrt.dll, with
+# its names: _environ for environ), and
 # where the Windows build differs by design, tests/windows/expected/NAME.*
 # holds what it must print instead.
 set -u
@@ -18,6 +19,7 @@ if grep -q '\.so' "$program"; then
   sed -e 's/liblinerun_testlib\.so/liblinerun_testlib.dll/g' \
       -e 's/lib[cm]\.so\.6/msvcrt.dll/g' \
       -e '/DECLARE/s/snprintf(/snprintf|__snprintf(/' \
+      -e '/DECLARE/s/ environ(/ _environ(/' \
       "$program" >"$work/$(basename "$program")"
   program=$work/$(basename "$program")
 fi

@@ -30,9 +30,11 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# Unit tests, but those that need what only Linux has (see README.md).
+# Unit tests, but those that need what only Linux has (see README.md);
+# file_limits_test makes its huge files sparse with POSIX calls.
 file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${TESTS_DIR}/unit/*.cpp)
-list(REMOVE_ITEM UNIT_SOURCES ${TESTS_DIR}/unit/system_test.cpp ${TESTS_DIR}/unit/files_system_test.cpp)
+list(REMOVE_ITEM UNIT_SOURCES ${TESTS_DIR}/unit/system_test.cpp ${TESTS_DIR}/unit/files_system_test.cpp
+     ${TESTS_DIR}/unit/file_limits_test.cpp)
 add_executable(unit_tests ${UNIT_SOURCES})
 target_link_libraries(unit_tests PRIVATE linerun_tool gtest gtest_main)
 # One test for the whole program: each start of Wine costs about a second.
