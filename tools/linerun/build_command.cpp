@@ -12,18 +12,18 @@
 namespace linerun::tool {
 namespace {
 
-constexpr OptionSpec kBuildOptions[] = {
+constexpr OptionRule kBuildOptions[] = {
     {"output", 'o', true}, {"resource", '\0', true}, {"target", '\0', true}, {"tokenized"},
 };
-constexpr OptionSpec kTokenizeOptions[] = {
+constexpr OptionRule kTokenizeOptions[] = {
     {"output", 'o', true}, {"tokenized"},
 };
 
 // The one program and the output of a writing command; false after a usage error.
 bool ReadArguments(const std::string& command, const std::vector<std::string>& args,
-                   std::span<const OptionSpec> specs, CommandLine& line, int& status) {
+                   std::span<const OptionRule> rules, CommandLine& line, int& status) {
   std::string error;
-  if (!ParseCommandLine(args, specs, line, error)) {
+  if (!ParseCommandLine(args, rules, line, error)) {
     status = UsageError(command, error);
   } else if (line.operands.size() != 1) {
     status = UsageError(command, line.operands.empty() ? "no program given" : "one program at a time");

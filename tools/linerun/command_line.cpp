@@ -3,16 +3,16 @@
 namespace linerun::tool {
 namespace {
 
-const OptionSpec* FindLong(std::span<const OptionSpec> specs, std::string_view name) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.name == name) return &spec;
+const OptionRule* FindLong(std::span<const OptionRule> rules, std::string_view name) {
+  for (const OptionRule& rule : rules) {
+    if (rule.name == name) return &rule;
   }
   return nullptr;
 }
 
-const OptionSpec* FindLetter(std::span<const OptionSpec> specs, char letter) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.letter != '\0' && spec.letter == letter) return &spec;
+const OptionRule* FindLetter(std::span<const OptionRule> rules, char letter) {
+  for (const OptionRule& rule : rules) {
+    if (rule.letter != '\0' && rule.letter == letter) return &rule;
   }
   return nullptr;
 }
@@ -24,7 +24,7 @@ std::string CommandLine::Value(std::string_view name) const {
   return found == options.end() || found->second.empty() ? std::string() : found->second.back();
 }
 
-bool ParseCommandLine(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+bool ParseCommandLine(const std::vector<std::string>& args, std::span<const OptionRule> rules,
                       CommandLine& parsed, std::string& error) {
   bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -37,42 +37,42 @@ bool ParseCommandLine(const std::vector<std::string>& args, std::span<const Opti
       optionsEnded = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionRule* rule = nullptr;
     std::string written;
     std::string value;
     bool hasValue = false;
     if (arg[1] == '-') {
       const size_t equals = arg.find('=');
       written = arg.substr(0, equals);
-      spec = FindLong(specs, std::string_view(written).substr(2));
+      rule = FindLong(rules, std::string_view(written).substr(2));
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
         hasValue = true;
       }
     } else {
       written = arg.substr(0, 2);
-      spec = FindLetter(specs, arg[1]);
+      rule = FindLetter(rules, arg[1]);
       if (arg.size() > 2) {
         value = arg.substr(2);
         hasValue = true;
       }
     }
-    if (spec == nullptr) {
+    if (rule == nullptr) {
       error = "unknown option " + written;
       return false;
     }
-    if (!spec->takesValue && hasValue) {
+    if (!rule->takesValue && hasValue) {
       error = "option " + written + " takes no value";
       return false;
     }
-    if (spec->takesValue && !hasValue) {
+    if (rule->takesValue && !hasValue) {
       if (i + 1 >= args.size()) {
         error = "option " + written + " needs a value";
         return false;
       }
       value = args[++i];
     }
-    parsed.options[std::string(spec->name)].push_back(value);
+    parsed.options[std::string(rule->name)].push_back(value);
   }
   return true;
 }

@@ -10,7 +10,7 @@ namespace linerun::tool {
 // An option a command accepts: "--name", with a one-letter form "-x" when
 // `letter` is set; with `takesValue`, written "--name V", "--name=V", "-x V"
 // or "-xV".
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   char letter = '\0';
   bool takesValue = false;
@@ -29,7 +29,7 @@ struct CommandLine {
 
 // False with `error` set for an option the command does not know or one
 // without its value. "--" ends the options.
-bool ParseCommandLine(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+bool ParseCommandLine(const std::vector<std::string>& args, std::span<const OptionRule> rules,
                       CommandLine& parsed, std::string& error);
 
 }  // namespace linerun::tool

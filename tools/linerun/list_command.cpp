@@ -10,7 +10,7 @@
 namespace linerun::tool {
 namespace {
 
-constexpr OptionSpec kListOptions[] = {{"tokenized"}};
+constexpr OptionRule kListOptions[] = {{"tokenized"}};
 
 }  // namespace
 

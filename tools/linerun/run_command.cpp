@@ -13,7 +13,7 @@
 namespace linerun::tool {
 namespace {
 
-constexpr OptionSpec kRunOptions[] = {
+constexpr OptionRule kRunOptions[] = {
     {"tokenized"}, {"resource", '\0', true}, {"explain"}, {"trace"}, {"status"},
 };
 
