@@ -17,7 +17,7 @@ ArgBlock* AllocateArgBlock(int n) {
     block->args[i] = block->slotBuffer + i * kSlotSize;
     block->kinds[i] = ARG_OTHER;
   }
-  block->resultType = 99;
+  block->resultType = kNoResult;
   return block;
 }
 

@@ -16,8 +16,12 @@ enum ArgKind : int32_t {
   ARG_OTHER = 4,
 };
 
+// `resultType` of an ArgBlock whose command left no value.
+inline constexpr int kNoResult = 99;
+
 // One decoded line: the opcode and its arguments, each copied into a slot of
 // its own and classified. Slots are allocated once per block, never per line.
+
 struct ArgBlock {
   uint16_t opcode;
   uint16_t argCount;

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "commands/math/random.h"
 #include "core/command_budget.h"
 #include "core/error_codes.h"
 #include "core/opcode_table.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "symbols/type_def.h"
 
 namespace linerun {
@@ -100,7 +100,7 @@ int32_t Interpreter::Initialise() {
     Reset("Out of Memory");
     return 0;
   }
-  random.Seed(static_cast<uint32_t>(std::time(nullptr)) >> 1);
+  random.Seed(static_cast<uint32_t>(platform::SecondsSinceEpoch()) >> 1);
   random.Next();
   initialised = 1;
   return 1;

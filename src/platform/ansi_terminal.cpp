@@ -1,6 +1,9 @@
 #include "platform/ansi_terminal.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include "core/constants.h"
 
 namespace linerun::platform::ansi {
 namespace {
@@ -8,10 +11,17 @@ namespace {
 constexpr unsigned char kEsc = 0x1B;
 constexpr unsigned char kDel = 0x7F;
 
-constexpr uint8_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32;
-constexpr uint8_t VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36;
-constexpr uint8_t VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40;
-constexpr uint8_t VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112;
+// The virtual key codes are the ones programs compare with, by name, from
+// the table of named constants.
+consteval uint8_t KeyCode(std::string_view name) { return static_cast<uint8_t>(NamedConstantValue(name)); }
+constexpr uint8_t VK_BACK = KeyCode("VK_BACK"), VK_TAB = KeyCode("VK_TAB"), VK_RETURN = KeyCode("VK_RETURN");
+constexpr uint8_t VK_ESCAPE = KeyCode("VK_ESCAPE"), VK_SPACE = KeyCode("VK_SPACE");
+constexpr uint8_t VK_PRIOR = KeyCode("VK_PRIOR"), VK_NEXT = KeyCode("VK_NEXT"), VK_END = KeyCode("VK_END");
+constexpr uint8_t VK_HOME = KeyCode("VK_HOME"), VK_LEFT = KeyCode("VK_LEFT"), VK_UP = KeyCode("VK_UP");
+constexpr uint8_t VK_RIGHT = KeyCode("VK_RIGHT"), VK_DOWN = KeyCode("VK_DOWN");
+constexpr uint8_t VK_INSERT = KeyCode("VK_INSERT"), VK_DELETE = KeyCode("VK_DELETE"), VK_F1 = KeyCode("VK_F1");
+// Function keys are read as F1 plus their offset.
+static_assert(KeyCode("VK_F12") == VK_F1 + 11);
 
 // The console's colour bits are blue 1, green 2, red 4; the terminal's
 // colour numbers are red 1, green 2, blue 4.

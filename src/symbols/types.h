@@ -29,8 +29,6 @@ enum TypeCode : uint8_t {
 };
 
 inline constexpr int kTypeCount = 20;
-// `resultType` of an ArgBlock whose command left no value.
-inline constexpr int kNoResult = 99;
 
 // The type word as written in declarations (compared without regard to case).
 const char* TypeName(TypeCode type);

@@ -10,7 +10,7 @@
 namespace linerun {
 namespace {
 
-using testing::Token;
+using testing::Op;
 
 class ArgValueTest : public ::testing::Test {
  protected:
@@ -18,7 +18,7 @@ class ArgValueTest : public ::testing::Test {
 
   // Decodes a PRINT line holding `argument` and reads argument 0.
   bool Read(const std::string& argument, int wanted, ArgValue& value) {
-    line_ = Token(0) + " " + argument;
+    line_ = Op(0) + " " + argument;
     line_.push_back('\0');
     in_.errorCode = 0;
     if (in_.DecodeLine(in_.mainArgs, line_.data()) != 0) return false;

@@ -67,8 +67,8 @@ TEST_F(AssignmentTest, NewTargetTypeFollowsFirstValue) {
 }
 
 TEST_F(AssignmentTest, RefusedConversionsByName) {
-  ASSERT_EQ(Assign(testing::Token(21) + " w: WORD"), 0);
-  ASSERT_EQ(Assign(testing::Token(21) + " u: UINT"), 0);
+  ASSERT_EQ(Assign(testing::Op(21) + " w: WORD"), 0);
+  ASSERT_EQ(Assign(testing::Op(21) + " u: UINT"), 0);
   EXPECT_EQ(Assign("w = u"), kErrCannotStore) << "WORD takes no UINT by name";
   EXPECT_EQ(Assign("u = w"), 0);
 }

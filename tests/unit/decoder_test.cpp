@@ -10,7 +10,7 @@
 namespace linerun {
 namespace {
 
-using testing::Token;
+using testing::Op;
 
 struct Decoded {
   int32_t result;
@@ -92,7 +92,7 @@ TEST_F(DecoderTest, CommandArgumentsSplitAndKinds) {
       {"x = [1", {"x = [1"}, {ARG_EXPRESSION}},
   };
   for (const CommandCase& c : cases) {
-    const Decoded decoded = Decode(Token(0) + " " + c.argText);
+    const Decoded decoded = Decode(Op(0) + " " + c.argText);
     EXPECT_EQ(decoded.result, 0) << c.argText;
     EXPECT_EQ(decoded.opcode, 0) << c.argText;
     EXPECT_EQ(decoded.args, c.args) << c.argText;
@@ -102,13 +102,13 @@ TEST_F(DecoderTest, CommandArgumentsSplitAndKinds) {
 
 TEST_F(DecoderTest, ConditionAndCaseKeepTheirParentheses) {
   for (int opcode : {6, 42}) {
-    const Decoded decoded = Decode(Token(opcode) + " (a, b)");
+    const Decoded decoded = Decode(Op(opcode) + " (a, b)");
     EXPECT_EQ(decoded.args, (std::vector<std::string>{"(a, b)"})) << opcode;
   }
 }
 
 TEST_F(DecoderTest, CommandWithoutArgumentsHasNone) {
-  for (const std::string& line : {Token(22), Token(22) + "   \t"}) {
+  for (const std::string& line : {Op(22), Op(22) + "   \t"}) {
     const Decoded decoded = Decode(line);
     EXPECT_EQ(decoded.result, 0);
     EXPECT_EQ(decoded.opcode, 22);
@@ -117,7 +117,7 @@ TEST_F(DecoderTest, CommandWithoutArgumentsHasNone) {
 }
 
 TEST_F(DecoderTest, TwentySixArgumentsAreCutToTwentyFive) {
-  std::string line = Token(0) + " ";
+  std::string line = Op(0) + " ";
   for (int i = 0; i < 26; ++i) line += (i ? "," : "") + std::to_string(i);
   const Decoded decoded = Decode(line);
   ASSERT_EQ(decoded.args.size(), 25u);
@@ -126,7 +126,7 @@ TEST_F(DecoderTest, TwentySixArgumentsAreCutToTwentyFive) {
 
 TEST_F(DecoderTest, UnbalancedParenthesesAreRefused) {
   for (const char* argText : {"x = (1", "(1))", "a, f(b"}) {
-    const Decoded decoded = Decode(Token(0) + " " + argText);
+    const Decoded decoded = Decode(Op(0) + " " + argText);
     EXPECT_EQ(decoded.result, 1) << argText;
     EXPECT_EQ(decoded.errorCode, kErrUnbalancedParens) << argText;
   }
@@ -134,11 +134,11 @@ TEST_F(DecoderTest, UnbalancedParenthesesAreRefused) {
 
 // Slots hold 255 characters: a longer argument is refused, never cut or overrun.
 TEST_F(DecoderTest, ArgumentLongerThanItsSlotIsRefused) {
-  const Decoded fits = Decode(Token(0) + " " + std::string(255, 'a') + ", b");
+  const Decoded fits = Decode(Op(0) + " " + std::string(255, 'a') + ", b");
   EXPECT_EQ(fits.result, 0);
   ASSERT_EQ(fits.args.size(), 2u);
   EXPECT_EQ(fits.args[0].size(), 255u);
-  const Decoded tooLong = Decode(Token(0) + " " + std::string(256, 'a'));
+  const Decoded tooLong = Decode(Op(0) + " " + std::string(256, 'a'));
   EXPECT_EQ(tooLong.result, 1);
   EXPECT_EQ(tooLong.errorCode, kErrGeneral);
   const Decoded longValue = Decode("x = \"" + std::string(300, 'v') + "\"");

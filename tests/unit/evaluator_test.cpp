@@ -13,7 +13,7 @@
 namespace linerun {
 namespace {
 
-using testing::Token;
+using testing::Op;
 
 // An opcode with no command of its own, so the fake can stand in for one.
 constexpr int kFakeCommand = 230;
@@ -331,9 +331,9 @@ TEST_F(EvaluatorTest, CallsReceiveTheirArgumentsWithKinds) {
       {"f (\"hi\", -3, 2+3)", Opcode::OP_CALL_SUB, {"f", "\"hi\"", "-3", "5"},
        {ARG_NAME, ARG_STRING, ARG_NUMBER, ARG_NUMBER}},
       {"lib(1)", Opcode::OP_CALL_LIBRARY_FUNCTION, {"lib", "1"}, {ARG_NAME, ARG_NUMBER}},
-      {Token(kFakeCommand) + "(\"s\", 4294967296)", kFakeCommand, {"\"s\"", "4294967296.0000000000000000"},
+      {Op(kFakeCommand) + "(\"s\", 4294967296)", kFakeCommand, {"\"s\"", "4294967296.0000000000000000"},
        {ARG_STRING, ARG_NUMBER}},
-      {Token(kFakeCommand) + "()", kFakeCommand, {}, {}},
+      {Op(kFakeCommand) + "()", kFakeCommand, {}, {}},
   };
   for (const CallCase& c : cases) {
     EXPECT_EQ(Eval(c.text), 7) << c.text;

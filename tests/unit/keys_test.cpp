@@ -13,7 +13,7 @@ using platform::ansi::DecodeKey;
 using platform::ansi::EndsInsideSequence;
 using platform::ansi::Key;
 using testing::ProgramRun;
-using testing::Token;
+using testing::Op;
 
 const unsigned char* Bytes(const std::string& text) {
   return reinterpret_cast<const unsigned char*>(text.data());
@@ -87,7 +87,7 @@ TEST(KeyDecoding, SequencesCutShortAskForMoreBytes) {
 }
 
 TEST(KeyCommands, ArgumentCountsAndTypes) {
-  const std::string inkey = Token(39), keystate = Token(178);
+  const std::string inkey = Op(39), keystate = Op(178);
   struct Case {
     std::string line;
     unsigned code;

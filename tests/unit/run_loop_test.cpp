@@ -11,9 +11,9 @@ namespace linerun {
 namespace {
 
 using testing::ProgramRun;
-using testing::Token;
+using testing::Op;
 
-const std::string kEnd = Token(22);
+const std::string kEnd = Op(22);
 
 TEST(LineTable, ExecutableLinesAndTheirSourceNumbers) {
   // Lines: 0 comment ', 1 blank, 2 blanks, 3 comment ;, 4 "x", 5 blanks+CR (CR LF end),
@@ -62,9 +62,9 @@ TEST(Run, ErrorsNameTheirSourceLineAndCode) {
       {kEnd + " 1", 1, kErrGeneral},
       {"'1\n'2\n\n'4\n" + kEnd + " x", 5, kErrGeneral},
       {"\n\nfoo bar\n", 3, kErrGeneral},
-      {Token(0) + " (1\n", 1, kErrUnbalancedParens},
-      {Token(8) + " anything, at all\n" + Token(249) + "\n", 2, kErrGeneral},
-      {Token(75) + "\n" + std::string("\xFF\xF0\xE0") + "\n", 2, kErrGeneral},
+      {Op(0) + " (1\n", 1, kErrUnbalancedParens},
+      {Op(8) + " anything, at all\n" + Op(249) + "\n", 2, kErrGeneral},
+      {Op(75) + "\n" + std::string("\xFF\xF0\xE0") + "\n", 2, kErrGeneral},
   };
   for (const Case& c : cases) {
     ProgramRun run(c.text);
@@ -92,7 +92,7 @@ TEST(Run, ErrorsOnLinesPastSixteenBitsNameTheirLine) {
 }
 
 TEST(Run, EndStopsTheRunWithoutAnError) {
-  ProgramRun run(Token(0) + "\n" + kEnd + "\n" + kEnd + " 1\nfoo bar\n");
+  ProgramRun run(Op(0) + "\n" + kEnd + "\n" + kEnd + " 1\nfoo bar\n");
   EXPECT_EQ(run.result, 1);
   EXPECT_FALSE(run.interpreter.reported);
   EXPECT_EQ(run.interpreter.currentLine, 2u);
@@ -113,11 +113,11 @@ TEST(Labels, NameColonLineDeclaresAndNeverRuns) {
 
 TEST(Labels, PrePassDeclaresEveryForm) {
   const std::string text = kEnd + "\n" +                  // 0
-                           Token(23) + " first\n" +       // 1: label command
-                           Token(56) + " calc(a, b)\n" +  // 2: SUB with parameters
+                           Op(23) + " first\n" +       // 1: label command
+                           Op(56) + " calc(a, b)\n" +  // 2: SUB with parameters
                            "a=b:c\n" +                    // 3: declares "a=b"
                            "LABEL second\n" +             // 4: untokenised word
-                           Token(23) + " first\n";        // 5: repeated, first wins
+                           Op(23) + " first\n";        // 5: repeated, first wins
   ProgramRun run(text);
   EXPECT_EQ(run.result, 1);
   struct Expect {
@@ -152,7 +152,7 @@ TEST(Labels, LongNamesAreCutToThirtyCharacters) {
 }
 
 TEST(Run, LabelOnFirstLineLeavesNoError) {
-  ProgramRun run("top:\n" + Token(23) + " top\n");
+  ProgramRun run("top:\n" + Op(23) + " top\n");
   EXPECT_EQ(run.result, 1);
   EXPECT_FALSE(run.interpreter.reported);
 }
@@ -198,14 +198,15 @@ TEST(Interpreter, ConstantTableRows) {
 
 TEST(Interpreter, OpcodesWithoutCommandRunAsNoOps) {
   std::string text;
-  for (int opcode : {7, 8, 9, 75, 218, 248}) text += Token(opcode) + " some, (args)\n";
+  for (int opcode : {7, 8, 9, 75, 218, 248}) text += Op(opcode) + " some, (args)\n";
   ProgramRun run(text);
   EXPECT_EQ(run.result, 1);
   EXPECT_FALSE(run.interpreter.reported);
 }
 
-// No program text may crash the engine: random bytes end in an error report
-// or a silent end (run under the sanitizers by `make test`).
+// No program text may crash the engine: random bytes end either in an error
+// report with a code, Run giving 0, or in a silent end, with
+// Run giving 1 (run under the sanitizers by `make test`).
 TEST(Interpreter, RandomProgramsNeverCrash) {
   std::mt19937 random(42);
   const char alphabet[] = "abcXYZ019 \t\n\r=,()[]\"'#.:;+-*$@\xFF\xFE\xE0\xE1\xE2\xE5\xEF\xF5";
@@ -216,7 +217,12 @@ TEST(Interpreter, RandomProgramsNeverCrash) {
                          : alphabet[random() % (sizeof alphabet - 1)];
     }
     ProgramRun run(text);
-    EXPECT_TRUE(run.result == 0 || run.result == 1);
+    ASSERT_TRUE(run.initialised);
+    const bool reported = run.interpreter.reported;
+    EXPECT_EQ(run.result, reported ? 0 : 1) << tool::Visible(text);
+    if (reported) {
+      EXPECT_NE(run.interpreter.reportedCode, 0u) << tool::Visible(text);
+    }
   }
 }
 

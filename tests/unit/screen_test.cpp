@@ -10,7 +10,7 @@ namespace linerun {
 namespace {
 
 using testing::ProgramRun;
-using testing::Token;
+using testing::Op;
 
 TEST(ScreenSequences, AttributesBecomeTheSixteenTerminalColours) {
   struct Case {
@@ -53,7 +53,7 @@ TEST(ScreenSequences, CursorCellsCountFromOneOnTheTerminal) {
 // Standard output is not a terminal under the test runner, so these lines
 // only check their arguments.
 TEST(ScreenCommands, ArgumentCountsAndTypes) {
-  const std::string locate = Token(27), cls = Token(86), color = Token(88);
+  const std::string locate = Op(27), cls = Op(86), color = Op(88);
   struct Case {
     std::string line;
     unsigned code;

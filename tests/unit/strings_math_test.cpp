@@ -16,7 +16,7 @@ namespace linerun {
 namespace {
 
 using testing::RecordingInterpreter;
-using testing::Token;
+using testing::Op;
 
 class CommandTest : public ::testing::Test {
  protected:
@@ -54,7 +54,7 @@ uint32_t SeedGiving(int wanted) {
 }
 
 TEST_F(CommandTest, RandomScalesEachNextValueByItsArgument) {
-  const std::string rnd = Token(Opcode::OP_MAKE_RANDOM);
+  const std::string rnd = Op(Opcode::OP_MAKE_RANDOM);
   struct Case {
     int value;
     const char* argument;
@@ -81,7 +81,7 @@ TEST_F(CommandTest, RandomScalesEachNextValueByItsArgument) {
 }
 
 TEST_F(CommandTest, LengthOfAnOpenFileCountsOnlyWhatReachedTheDisk) {
-  ASSERT_TRUE(Run(Token(Opcode::OP_DECLARE_VARIABLES) + " f: FILE"));
+  ASSERT_TRUE(Run(Op(Opcode::OP_DECLARE_VARIABLES) + " f: FILE"));
   char name[] = "f";
   Symbol* file = in_.FindSymbol(name, nullptr, false);
   ASSERT_NE(file, nullptr);
@@ -95,7 +95,7 @@ TEST_F(CommandTest, LengthOfAnOpenFileCountsOnlyWhatReachedTheDisk) {
   const uint32_t handle = in_.handles().Issue(HandleKind::Stream, stream);
   std::memcpy(file->data, &handle, sizeof handle);
 
-  EXPECT_TRUE(Run(Token(Opcode::OP_GET_LENGTH) + " f"));
+  EXPECT_TRUE(Run(Op(Opcode::OP_GET_LENGTH) + " f"));
   EXPECT_EQ(in_.mainArgs->resultType, INT);
   EXPECT_EQ(IntResult(), 10);
 
@@ -109,20 +109,20 @@ TEST_F(CommandTest, LengthOfAnOpenFileCountsOnlyWhatReachedTheDisk) {
 // other; each evaluation writes its text to SYSTEM_STRING0, where the text
 // of an earlier argument lives, so that text must be held aside.
 TEST_F(CommandTest, TextArgumentsSurviveTheEvaluationOfLaterArguments) {
-  const std::string upper = Token(Opcode::OP_TO_UPPER);
-  const std::string lower = Token(Opcode::OP_TO_LOWER);
-  const std::string length = Token(Opcode::OP_GET_LENGTH);
+  const std::string upper = Op(Opcode::OP_TO_UPPER);
+  const std::string lower = Op(Opcode::OP_TO_LOWER);
+  const std::string length = Op(Opcode::OP_GET_LENGTH);
   struct Case {
     std::string line;
     const char* expected;
   };
   const Case cases[] = {
-      {Token(Opcode::OP_TAKE_SUBSTRING) + " " + upper + "(\"abcdef\"), " + length + "(" + lower + "(\"XY\"))",
+      {Op(Opcode::OP_TAKE_SUBSTRING) + " " + upper + "(\"abcdef\"), " + length + "(" + lower + "(\"XY\"))",
        "BCDEF"},
-      {Token(Opcode::OP_TAKE_LEFT) + " " + upper + "(\"abcdef\"), " + length + "(" + lower + "(\"XYZ\"))", "ABC"},
-      {Token(Opcode::OP_JOIN_TEXTS) + " " + upper + "(\"ab\"), " + lower + "(\"CD\"), " + upper + "(\"e\")",
+      {Op(Opcode::OP_TAKE_LEFT) + " " + upper + "(\"abcdef\"), " + length + "(" + lower + "(\"XYZ\"))", "ABC"},
+      {Op(Opcode::OP_JOIN_TEXTS) + " " + upper + "(\"ab\"), " + lower + "(\"CD\"), " + upper + "(\"e\")",
        "ABcdE"},
-      {Token(Opcode::OP_FORMAT_TEMPLATE) + " " + upper + "(\"n=## &\"), " + length + "(" + lower + "(\"XYZ\")), " +
+      {Op(Opcode::OP_FORMAT_TEMPLATE) + " " + upper + "(\"n=## &\"), " + length + "(" + lower + "(\"XYZ\")), " +
            lower + "(\"OK\")",
        "N= 3 ok"},
   };
@@ -131,7 +131,7 @@ TEST_F(CommandTest, TextArgumentsSurviveTheEvaluationOfLaterArguments) {
     EXPECT_EQ(TextResult(), c.expected);
   }
   // FIND_TEXT: the text searched stays while the text to find is computed.
-  EXPECT_TRUE(Run(Token(Opcode::OP_FIND_TEXT) + " " + upper + "(\"xxab\"), " + upper + "(\"b\")"));
+  EXPECT_TRUE(Run(Op(Opcode::OP_FIND_TEXT) + " " + upper + "(\"xxab\"), " + upper + "(\"b\")"));
   EXPECT_EQ(IntResult(), 4);
 }
 

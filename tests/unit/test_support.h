@@ -10,6 +10,7 @@
 
 #include "core/interpreter.h"
 #include "linerun/tokenizer.h"
+#include "tool_bytes.h"
 
 namespace linerun::testing {
 
@@ -99,10 +100,7 @@ T ValueOf(Interpreter& in, const char* name) {
   return value;
 }
 
-// The three-byte command token of an opcode, as text.
-inline std::string Token(int opcode) {
-  return std::string{static_cast<char>(0xFF), static_cast<char>(0xE0 + opcode / 16),
-                     static_cast<char>(0xE0 + opcode % 16)};
-}
+// Command tokens as bytes (Op) come from the tokeniser tests' helper.
+using tool::Op;
 
 }  // namespace linerun::testing

@@ -1,5 +1,5 @@
 #pragma once
-// Byte helpers for the tokeniser and lister tests: the token formats written
+// Byte helpers for the tool and engine tests: the token formats written
 // out from their definition rather than taken from the code under test.
 #include <cstdio>
 #include <string>

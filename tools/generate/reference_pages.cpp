@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/constants.h"
@@ -36,15 +37,18 @@ std::string Hex(uint32_t value) {
   return text;
 }
 
+// Written as code. Built by appending: GCC 12 warns (-Wrestrict) wrongly
+// about a literal added in front of a temporary string.
+std::string AsCode(std::string_view text) { return std::string("`").append(text).append("`"); }
+
 // Every spelling of each opcode, one-word spellings first, as `CODE`.
 std::map<int, std::vector<std::string>> SpellingsByOpcode() {
   std::map<int, std::vector<std::string>> spellings;
   for (const tool::KeywordSpelling& keyword : tool::AllKeywords()) {
-    spellings[keyword.opcode].push_back("`" + std::string(keyword.word) + "`");
+    spellings[keyword.opcode].push_back(AsCode(keyword.word));
   }
   for (const tool::TwoWordSpelling& form : tool::AllTwoWordForms()) {
-    spellings[form.opcode].push_back("`" + std::string(form.first) + " " + std::string(form.second) +
-                                     "`");
+    spellings[form.opcode].push_back(AsCode(std::string(form.first).append(" ").append(form.second)));
   }
   return spellings;
 }

@@ -2,6 +2,7 @@
 // What the file commands share: the status word and the stream cells of
 // FILE and BFILE variables.
 #include <cstdint>
+#include <string_view>
 
 #include "core/constants.h"
 #include "core/interpreter.h"
@@ -9,17 +10,19 @@
 
 namespace linerun::files {
 
-// Values of the status word (entry 70 of the constant table).
+// Values of the status word (FILESTATUS, entry 70 of the constant table),
+// taken from the named constants programs compare it with.
+consteval int32_t StatusNamed(std::string_view name) { return static_cast<int32_t>(NamedConstantValue(name)); }
 inline constexpr int32_t kStatusOk = 0;
-inline constexpr int32_t kStatusReadOpenFailed = 205;
-inline constexpr int32_t kStatusWriteOpenFailed = 206;
-inline constexpr int32_t kStatusAppendOpenFailed = 207;
-inline constexpr int32_t kStatusNothingRead = 999;
+inline constexpr int32_t kStatusReadOpenFailed = StatusNamed("FS_READ_FAILED");
+inline constexpr int32_t kStatusWriteOpenFailed = StatusNamed("FS_WRITE_FAILED");
+inline constexpr int32_t kStatusAppendOpenFailed = StatusNamed("FS_APPEND_FAILED");
+inline constexpr int32_t kStatusNothingRead = StatusNamed("FS_NOTHING_READ");
 // Bytes written to the stream were lost: a write, a flush of its buffer or
 // the close failed (a full disk, a device that takes nothing).
-inline constexpr auto kStatusNotWritten = static_cast<int32_t>(NamedConstantValue("FS_NOT_WRITTEN"));
+inline constexpr int32_t kStatusNotWritten = StatusNamed("FS_NOT_WRITTEN");
 // What the end-of-file test gives for a stream at its end.
-inline constexpr int32_t kAtEndOfFile = 16;
+inline constexpr int32_t kAtEndOfFile = StatusNamed("EOF_REACHED");
 
 void SetFileStatus(Interpreter& in, int32_t status);
 int32_t FileStatus(const Interpreter& in);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -56,9 +57,11 @@ int DefaultButton(const ButtonSet& set, int32_t style) {
 std::string PromptOf(const ButtonSet& set) {
   std::string prompt;
   for (int i = 0; i < set.count; ++i) {
-    const std::string label = set.buttons[static_cast<size_t>(i)].label;
+    const std::string_view label = set.buttons[static_cast<size_t>(i)].label;
     if (i > 0) prompt += " / ";
-    prompt += "[" + label.substr(0, 1) + "]" + label.substr(1);
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) wrongly about a
+    // literal added in front of a temporary string.
+    prompt.append("[").append(label.substr(0, 1)).append("]").append(label.substr(1));
   }
   return prompt + "? ";
 }
