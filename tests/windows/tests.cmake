@@ -90,3 +90,15 @@ add_test(NAME windows/terminal/locate_print
          COMMAND ${LINERUN_PYTHON3} ${TESTS_DIR}/terminal/run_terminal_test.py ${TOOL}
                  ${TESTS_DIR}/terminal/locate_print.bas)
 set_tests_properties(windows/terminal/locate_print PROPERTIES FIXTURES_REQUIRED wine)
+
+# GETRESOURCE finds the executable's own PE resources: a copy of the engine
+# with resources linked in by the resource compiler, for this test only.
+enable_language(RC)
+add_executable(linerun_stub_with_resources ${PROJECT_SOURCE_DIR}/src/startup/stub_main.cpp
+               ${WINDOWS_TESTS_DIR}/resources/module_resources.rc)
+target_link_libraries(linerun_stub_with_resources PRIVATE linerun_lister linerun_engine)
+add_test(NAME windows/bound/module_resources
+         COMMAND ${WINDOWS_TESTS_DIR}/run_resource_test.sh ${LINERUN_WINE_SH} ${LINERUN_WINE64} ${LINERUN_WINE_PREFIX}
+                 ${CMAKE_BINARY_DIR}/linerun.exe $<TARGET_FILE:linerun_stub_with_resources>
+                 ${WINDOWS_TESTS_DIR}/resources/module_resources.bas)
+set_tests_properties(windows/bound/module_resources PROPERTIES FIXTURES_REQUIRED wine)
