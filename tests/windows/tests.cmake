@@ -109,3 +109,13 @@ add_test(NAME windows/bound/module_resources
                  ${CMAKE_BINARY_DIR}/linerun.exe $<TARGET_FILE:linerun_stub_with_resources>
                  ${WINDOWS_TESTS_DIR}/resources/module_resources.bas)
 set_tests_properties(windows/bound/module_resources PROPERTIES FIXTURES_REQUIRED wine)
+
+# Message boxes: real ones, on an X server of the test's own, answered
+# with keys through xdotool (Xvfb and xdotool come with the packages the
+# Makefile installs).
+find_program(LINERUN_XVFB Xvfb REQUIRED)
+find_program(LINERUN_XDOTOOL xdotool REQUIRED)
+add_test(NAME windows/system/message_box
+         COMMAND ${WINDOWS_TESTS_DIR}/message_box/run_message_box_test.sh ${LINERUN_WINE64} ${LINERUN_WINE_PREFIX}
+                 ${CMAKE_BINARY_DIR}/linerun.exe)
+set_tests_properties(windows/system/message_box PROPERTIES FIXTURES_REQUIRED wine)
