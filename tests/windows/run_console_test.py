@@ -9,9 +9,12 @@ terminal only in raw mode: the terminal is put in raw mode before the
 program starts, as a Windows console delivers keys without a line
 discipline.
 
-usage: run_console_test.py LINERUN_WINE PROGRAM.bas
+usage: run_console_test.py LINERUN_WINE PROGRAM.bas WINE_SH WINE64 PREFIX LINERUN_EXE
+(the last four run the Windows command interpreter for the restore check)
 """
+import fcntl
 import os
+import subprocess
 import sys
 import termios
 import tty
@@ -39,7 +42,7 @@ def colors_at(screen, row, column, length):
             for foreground, background in screen.colors_at(row, column, length)}
 
 
-def check_screen(tool, program):
+def check_screen(tool, program, _):
     terminal = RawTerminal()
     try:
         terminal.start(tool, program)
@@ -69,9 +72,11 @@ def check_screen(tool, program):
 
 # Each key and the line the program prints for it; the next key is typed
 # only once that line shows, so no two keys reach the program together
-# (INKEY$ keeps the first of several and discards the rest).
+# (INKEY$ keeps the first of several and discards the rest) but where the
+# program waits for both.
 KEY_STEPS = [
     (b"\x1b[A", "[0 0 ]"),
+    (b"xy", "[x1 0 ]"),
     (b"a", "[97 ]"),
     (b"Z", "[90 ]"),
     (b"\t", "[9 ]"),
@@ -97,7 +102,7 @@ def printed_lines(screen):
     return [line for line in (screen.text_at(row, 1, COLUMNS).rstrip() for row in range(1, ROWS + 1)) if line]
 
 
-def check_keys(tool, program):
+def check_keys(tool, program, _):
     terminal = RawTerminal()
     try:
         terminal.start(tool, program)
@@ -117,14 +122,48 @@ def check_keys(tool, program):
     expect(got == expected, "lines %r" % got)
 
 
-CHECKS = {"screen": check_screen, "keys": check_keys}
+def windows_path(path):
+    """The path as Wine's programs see it: the prefix's drive Z: is /."""
+    return "Z:" + path.replace("/", "\\")
+
+
+def check_restore(_, program, wine):
+    """Two runs in one console, one after the other: the Windows command
+    interpreter runs both. Wine draws colours only with the text that
+    follows them, so the second run's text shows the colours the first
+    left behind."""
+    wine_sh, wine64, prefix, linerun_exe = wine
+    run = "%s run %s" % (windows_path(linerun_exe), windows_path(program))
+    terminal = RawTerminal()
+
+    def become_console_owner():
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+    try:
+        terminal.process = subprocess.Popen([wine_sh, wine64, prefix, "cmd.exe", "/c", run + " & " + run],
+                                            stdin=terminal.slave, stdout=terminal.slave, stderr=terminal.slave,
+                                            preexec_fn=become_console_owner, cwd=os.path.dirname(program))
+        status = terminal.finish()
+    finally:
+        terminal.close()
+    expect(status == 0, "exit status %d" % status)
+    screen = terminal.screen()
+    rows = [(screen.text_at(row, 1, 8), colors_at(screen, row, 1, len(text)))
+            for row, text in ((1, "before"), (2, "coloured"), (3, "before"), (4, "coloured"))]
+    own, colored = {(GRAY, BLACK)}, {(93, 44)}
+    expected = [("before  ", own), ("coloured", colored), ("before  ", own), ("coloured", colored)]
+    expect(rows == expected, "rows %r, expected %r" % (rows, expected))
+
+
+CHECKS = {"screen": check_screen, "keys": check_keys, "restore": check_restore}
 
 
 def main():
     tool, program = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     name = os.path.splitext(os.path.basename(program))[0]
     try:
-        CHECKS[name](tool, program)
+        CHECKS[name](tool, program, sys.argv[3:])
     except Failure as failure:
         print("%s: %s" % (name, failure))
         return 1

@@ -84,17 +84,19 @@ set_tests_properties(windows/system/sound_play PROPERTIES FIXTURES_REQUIRED wine
 
 # The console under a pseudo-terminal, compared as a screen: Wine draws the
 # console with sequences of its own. The cursor test of the Linux set, and
-# the screen's colours and the keys (tests/windows/console), with the
-# terminal in raw mode, the only mode in which Wine reads keys.
+# the screen's colours, the keys and the colours given back at the end
+# (tests/windows/console), with the terminal in raw mode, the only mode in
+# which Wine reads keys.
 find_program(LINERUN_PYTHON3 python3 HINTS /usr/bin REQUIRED)
 add_test(NAME windows/terminal/locate_print
          COMMAND ${LINERUN_PYTHON3} ${TESTS_DIR}/terminal/run_terminal_test.py ${TOOL}
                  ${TESTS_DIR}/terminal/locate_print.bas)
 set_tests_properties(windows/terminal/locate_print PROPERTIES FIXTURES_REQUIRED wine)
-foreach(name screen keys)
+foreach(name screen keys restore)
   add_test(NAME windows/console/${name}
            COMMAND ${LINERUN_PYTHON3} ${WINDOWS_TESTS_DIR}/run_console_test.py ${TOOL}
-                   ${WINDOWS_TESTS_DIR}/console/${name}.bas)
+                   ${WINDOWS_TESTS_DIR}/console/${name}.bas ${LINERUN_WINE_SH} ${LINERUN_WINE64}
+                   ${LINERUN_WINE_PREFIX} ${LINERUN_WINE_PROGRAM})
   set_tests_properties(windows/console/${name} PROPERTIES FIXTURES_REQUIRED wine)
 endforeach()
 

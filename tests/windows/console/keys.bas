@@ -1,9 +1,15 @@
-' Keys typed one at a time, each once the program has shown that it waits.
-' Up: KEYSTATE counts it once, and in character mode it has no character.
+' Keys typed one at a time, each once the program has shown that it waits;
+' x and y come together. Up: KEYSTATE counts it once, and in character
+' mode it has no character.
 PRINT "ready"
 DO
 LOOP UNTIL KEYSTATE(38)
 PRINT "[", KEYSTATE(38), LEN(INKEY$), "]"
+' x and y typed together: INKEY$ keeps the first and discards the other,
+' which KEYSTATE counts all the same.
+DO
+LOOP UNTIL KEYSTATE(89)
+PRINT "[", INKEY$, INKEY$, KEYSTATE(88), KEYSTATE(89), "]"
 ' Characters, as codes, until a full stop.
 DO
   DO
