@@ -36,9 +36,32 @@ void RestoreAttributeAtExit() {
   if (attributeChanged) SetConsoleTextAttribute(Output(), originalAttribute);
 }
 
+// Keys that only change what other keys type. The console reports them as
+// key events of their own (Shift before a capital letter, Ctrl before a
+// control character); taken as the typed key they would hide the key that
+// follows, and a terminal never reports them either.
+bool IsModifierKey(WORD virtualKey) {
+  switch (virtualKey) {
+    case VK_SHIFT: case VK_CONTROL: case VK_MENU: case VK_LSHIFT: case VK_RSHIFT: case VK_LCONTROL:
+    case VK_RCONTROL: case VK_LMENU: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_CAPITAL:
+    case VK_NUMLOCK: case VK_SCROLL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The key's character; Escape is its control character also where the
+// console leaves the character out (some consoles report it as 0).
+uint8_t CharacterOf(const KEY_EVENT_RECORD& key) {
+  const uint8_t character = static_cast<uint8_t>(key.uChar.AsciiChar);
+  return character == 0 && key.wVirtualKeyCode == VK_ESCAPE ? 27 : character;
+}
+
 // Moves every waiting input event out of the console's queue; key-down
-// events mark their virtual key as typed, and the first one is kept for
-// TakeKey. False when standard input is no console.
+// events but those of modifier keys mark their virtual key as typed, and
+// the first one is kept for TakeKey. False when standard input is no
+// console.
 bool ReadWaitingEvents() {
   HANDLE input = Input();
   DWORD mode = 0;
@@ -51,10 +74,11 @@ bool ReadWaitingEvents() {
     for (DWORD i = 0; i < count; ++i) {
       if (events[i].EventType != KEY_EVENT || !events[i].Event.KeyEvent.bKeyDown) continue;
       const KEY_EVENT_RECORD& key = events[i].Event.KeyEvent;
+      if (IsModifierKey(key.wVirtualKeyCode)) continue;
       const uint8_t virtualKey = static_cast<uint8_t>(key.wVirtualKeyCode & 0xFF);
       typedKeys[virtualKey] = true;
       if (!keyWaiting) {
-        waitingKey = {static_cast<uint8_t>(key.uChar.AsciiChar), virtualKey};
+        waitingKey = {CharacterOf(key), virtualKey};
         keyWaiting = true;
       }
     }

@@ -114,7 +114,7 @@ def run(tool, program, typed=b"", stdout=None):
 
 class Screen:
     """Just enough of a terminal to show where text landed and in which
-    colours: printable bytes, CR, LF and the CSI sequences H, J, K and m."""
+    colours: printable bytes, CR, LF and the CSI sequences C, H, J, K and m."""
 
     def __init__(self, output):
         self.row = self.column = 0
@@ -141,6 +141,8 @@ class Screen:
         if final == "H":
             row, column = (numbers + [1, 1])[:2] if parameters else (1, 1)
             self.row, self.column = max(row, 1) - 1, max(column, 1) - 1
+        elif final == "C":
+            self.column = min(self.column + max(numbers[0], 1), COLUMNS - 1)
         elif final == "J" and numbers[0] == 2:
             blank = (" ",) + self.colors
             self.cells = [[blank] * COLUMNS for _ in range(ROWS)]

@@ -83,10 +83,41 @@ add_test(NAME windows/system/sound_play
 set_tests_properties(windows/system/sound_play PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT SOUND_SILENCE_AROUND=1)
 
 # The console under a pseudo-terminal, compared as a screen: Wine draws the
-# console with sequences of its own. Colours and keys are not compared yet
-# (README.md).
+# console with sequences of its own. The cursor test of the Linux set, and
+# the screen's colours, the keys and the colours given back at the end
+# (tests/windows/console), with the terminal in raw mode, the only mode in
+# which Wine reads keys.
 find_program(LINERUN_PYTHON3 python3 HINTS /usr/bin REQUIRED)
 add_test(NAME windows/terminal/locate_print
          COMMAND ${LINERUN_PYTHON3} ${TESTS_DIR}/terminal/run_terminal_test.py ${TOOL}
                  ${TESTS_DIR}/terminal/locate_print.bas)
 set_tests_properties(windows/terminal/locate_print PROPERTIES FIXTURES_REQUIRED wine)
+foreach(name screen keys restore)
+  add_test(NAME windows/console/${name}
+           COMMAND ${LINERUN_PYTHON3} ${WINDOWS_TESTS_DIR}/run_console_test.py ${TOOL}
+                   ${WINDOWS_TESTS_DIR}/console/${name}.bas ${LINERUN_WINE_SH} ${LINERUN_WINE64}
+                   ${LINERUN_WINE_PREFIX} ${LINERUN_WINE_PROGRAM})
+  set_tests_properties(windows/console/${name} PROPERTIES FIXTURES_REQUIRED wine)
+endforeach()
+
+# GETRESOURCE finds the executable's own PE resources: a copy of the engine
+# with resources linked in by the resource compiler, for this test only.
+enable_language(RC)
+add_executable(linerun_stub_with_resources ${PROJECT_SOURCE_DIR}/src/startup/stub_main.cpp
+               ${WINDOWS_TESTS_DIR}/resources/module_resources.rc)
+target_link_libraries(linerun_stub_with_resources PRIVATE linerun_lister linerun_engine)
+add_test(NAME windows/bound/module_resources
+         COMMAND ${WINDOWS_TESTS_DIR}/run_resource_test.sh ${LINERUN_WINE_SH} ${LINERUN_WINE64} ${LINERUN_WINE_PREFIX}
+                 ${CMAKE_BINARY_DIR}/linerun.exe $<TARGET_FILE:linerun_stub_with_resources>
+                 ${WINDOWS_TESTS_DIR}/resources/module_resources.bas)
+set_tests_properties(windows/bound/module_resources PROPERTIES FIXTURES_REQUIRED wine)
+
+# Message boxes: real ones, on an X server of the test's own, answered
+# with keys through xdotool (Xvfb and xdotool come with the packages the
+# Makefile installs).
+find_program(LINERUN_XVFB Xvfb REQUIRED)
+find_program(LINERUN_XDOTOOL xdotool REQUIRED)
+add_test(NAME windows/system/message_box
+         COMMAND ${WINDOWS_TESTS_DIR}/message_box/run_message_box_test.sh ${LINERUN_WINE64} ${LINERUN_WINE_PREFIX}
+                 ${CMAKE_BINARY_DIR}/linerun.exe)
+set_tests_properties(windows/system/message_box PROPERTIES FIXTURES_REQUIRED wine)
