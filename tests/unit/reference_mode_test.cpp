@@ -9,6 +9,19 @@
 namespace linerun {
 namespace {
 
+// Null unsets the variable (as an empty value does on Windows).
+void SetReferenceVariable(const char* value) {
+#ifdef _WIN32
+  _putenv_s("LINERUN_REFERENCE", value != nullptr ? value : "");
+#else
+  if (value != nullptr) {
+    setenv("LINERUN_REFERENCE", value, 1);
+  } else {
+    SetReferenceVariable(nullptr);
+  }
+#endif
+}
+
 // The switch is taken from the environment each time a program starts, so
 // the comparison runs of the test scripts really differ in it.
 TEST(ReferenceMode, TakenFromTheEnvironmentWhenAProgramStarts) {
@@ -18,11 +31,11 @@ TEST(ReferenceMode, TakenFromTheEnvironmentWhenAProgramStarts) {
     bool on;
   } cases[] = {{"1", true}, {"0", false}, {"yes", true}, {"", false}};
   for (const auto& entry : cases) {
-    setenv("LINERUN_REFERENCE", entry.value, 1);
+    SetReferenceVariable(entry.value);
     RunProgramText(program, ".", nullptr, nullptr);
     EXPECT_EQ(ReferenceMode(), entry.on) << "LINERUN_REFERENCE=" << entry.value;
   }
-  unsetenv("LINERUN_REFERENCE");
+  SetReferenceVariable(nullptr);
   RunProgramText(program, ".", nullptr, nullptr);
   EXPECT_FALSE(ReferenceMode());
 }
