@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/reference_mode.h"
@@ -9,35 +10,33 @@
 namespace linerun {
 namespace {
 
-// Null unsets the variable (as an empty value does on Windows).
-void SetReferenceVariable(const char* value) {
+// Starts an empty program with LINERUN_REFERENCE set to `value` (unset for
+// null) and tells whether reference mode came on.
+bool ModeAfterStartWith(const char* value) {
+  const std::string name = "LINERUN_REFERENCE";
 #ifdef _WIN32
-  _putenv_s("LINERUN_REFERENCE", value != nullptr ? value : "");
+  // An empty value unsets a variable there.
+  _putenv_s(name.c_str(), value != nullptr ? value : "");
 #else
   if (value != nullptr) {
-    setenv("LINERUN_REFERENCE", value, 1);
+    setenv(name.c_str(), value, 1);
   } else {
-    SetReferenceVariable(nullptr);
+    unsetenv(name.c_str());
   }
 #endif
+  RunProgramText(std::vector<char>(1, '\0'), ".", nullptr, nullptr);
+  return ReferenceMode();
 }
 
 // The switch is taken from the environment each time a program starts, so
 // the comparison runs of the test scripts really differ in it.
 TEST(ReferenceMode, TakenFromTheEnvironmentWhenAProgramStarts) {
-  const std::vector<char> program = {'\0'};
-  const struct {
-    const char* value;
-    bool on;
-  } cases[] = {{"1", true}, {"0", false}, {"yes", true}, {"", false}};
-  for (const auto& entry : cases) {
-    SetReferenceVariable(entry.value);
-    RunProgramText(program, ".", nullptr, nullptr);
-    EXPECT_EQ(ReferenceMode(), entry.on) << "LINERUN_REFERENCE=" << entry.value;
-  }
-  SetReferenceVariable(nullptr);
-  RunProgramText(program, ".", nullptr, nullptr);
-  EXPECT_FALSE(ReferenceMode());
+  EXPECT_TRUE(ModeAfterStartWith("1"));
+  EXPECT_FALSE(ModeAfterStartWith("0"));
+  EXPECT_TRUE(ModeAfterStartWith("yes"));
+  EXPECT_FALSE(ModeAfterStartWith(""));
+  EXPECT_TRUE(ModeAfterStartWith("1"));
+  EXPECT_FALSE(ModeAfterStartWith(nullptr));
 }
 
 }  // namespace
