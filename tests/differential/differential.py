@@ -165,8 +165,16 @@ class ProgramWriter:
         else:
             self.emit(f"{r.choice(self.numeric)} = {self.short_number()}")
 
+    def guard(self):
+        # Every jump back lands on a loop's head, whose next line is either
+        # its body's first or the one after its end: a guard on both bounds
+        # the run, even when frames left by jumps send loops astray.
+        self.emit("guard = guard + 1")
+        self.emit("IF guard > 3000 THEN END")
+
     def body(self, budget):
         self.depth += 1
+        self.guard()
         for _ in range(self.rng.randrange(1, 4)):
             self.statement(budget - 1)
         self.depth -= 1
@@ -193,6 +201,7 @@ class ProgramWriter:
         self.body(budget)
         self.jump_out(label)
         self.emit(f"NEXT {counter}")
+        self.guard()
         if label:
             self.emit(f"{label}:")
 
@@ -208,6 +217,7 @@ class ProgramWriter:
         self.body(budget)
         self.jump_out(label)
         self.emit(f"LOOP UNTIL {counter} >= {self.rng.randrange(1, 4)}" if repeat else "WEND")
+        self.guard()
         if label:
             self.emit(f"{label}:")
 
@@ -249,6 +259,7 @@ class ProgramWriter:
         self.emit("DIM u0: UINT")
         self.emit("DIM s0, s1: STRING")
         self.emit("DIM a[4]: INT")
+        self.emit("DIM guard: INT")
         self.emit("DIM t[3]: STRING")
         if r.random() < 0.5:
             self.emit(f"DECIMALS {r.randrange(0, 8)}")
