@@ -69,7 +69,7 @@ int32_t Interpreter::Reset(const char* message) {
   lineStarts = nullptr;
   lineNumbers = nullptr;
   controlTop = 0;
-  while (!unnamed_.empty()) ReleaseVariable(unnamed_.back());
+  while (!unnamed_.empty()) ReleaseVariable(unnamed_.Newest());
   FreeSymbols(&stdoutSymbol, false);
   LinkBuiltInSymbols();
   StopSounds();

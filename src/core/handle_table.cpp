@@ -20,16 +20,10 @@ uint32_t HandleTable::IssueAddress(void* address) {
 }
 
 void HandleTable::ReleaseAddressesIn(const void* begin, const void* end) {
-  const auto* from = static_cast<const unsigned char*>(begin);
-  const auto* to = static_cast<const unsigned char*>(end);
-  for (auto known = addressHandles_.begin(); known != addressHandles_.end();) {
-    const auto* address = static_cast<const unsigned char*>(known->first);
-    if (address >= from && address < to) {
-      entries_.erase(known->second);
-      known = addressHandles_.erase(known);
-    } else {
-      ++known;
-    }
+  auto known = addressHandles_.lower_bound(begin);
+  while (known != addressHandles_.end() && std::less<>()(known->first, end)) {
+    entries_.erase(known->second);
+    known = addressHandles_.erase(known);
   }
 }
 

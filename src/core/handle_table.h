@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <unordered_map>
 
 namespace linerun {
@@ -58,7 +60,9 @@ class HandleTable {
     void* object;
   };
   std::unordered_map<uint32_t, Entry> entries_;
-  std::unordered_map<void*, uint32_t> addressHandles_;
+  // Ordered by address, so that releasing a block finds the handles into
+  // it without looking at any other.
+  std::map<void*, uint32_t, std::less<>> addressHandles_;
   uint32_t next_ = 1;
 };
 

@@ -52,6 +52,7 @@ void Interpreter::LinkBuiltInSymbols() {
   decimalPrecSymbol.prev = &stdinSymbol;
   decimalPrecSymbol.next = nullptr;
   newestGlobal = &decimalPrecSymbol;
+  topLevelNames_.Invalidate();
 }
 
 void Interpreter::SetCurrentChain(Symbol* head) {

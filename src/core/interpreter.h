@@ -12,6 +12,8 @@
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
 #include "commands/math/random.h"
+#include "symbols/chain_index.h"
+#include "core/insertion_ordered_set.h"
 #include "symbols/symbol.h"
 
 namespace linerun {
@@ -308,6 +310,7 @@ class Interpreter {
   bool ReadDimensions(Symbol* symbol, char* dimsText);
   bool ReadIndexValue(char* text, char* end, bool isDimension, int32_t& value);
   Symbol* LookUpInChain(char* name, Symbol* first);
+  ChainIndex& TopLevelNames();
   Symbol* LookUpName(char* name, Symbol* first);
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
@@ -363,7 +366,9 @@ class Interpreter {
   // Head records of the parameter lists of the active calls, innermost last.
   std::vector<Symbol*> activeCallHeads_;
   // Variables made by NEW: in no chain, so released here at the latest.
-  std::vector<Symbol*> unnamed_;
+  InsertionOrderedSet<Symbol*> unnamed_;
+  // The names of the top-level chain (see ChainIndex).
+  ChainIndex topLevelNames_;
   std::vector<ArgBlock*> spareArgBlocks_;
   const ResourceDirectory* resources_ = nullptr;
 

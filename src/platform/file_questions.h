@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
+
 namespace linerun::platform {
 
 // Why `path` cannot be read, in the system's words ("No such file or
@@ -17,7 +19,5 @@ bool SameFile(const std::string& first, const std::string& second);
 bool IsDirectory(const std::string& path);
 // All of standard input, to its end; false when it cannot be read.
 bool ReadStandardInput(std::vector<unsigned char>& bytes);
-// True when the environment variable is set to something other than "" or "0".
-bool EnvironmentFlag(const char* name);
 
 }  // namespace linerun::platform

@@ -81,9 +81,4 @@ bool ReadStandardInput(std::vector<unsigned char>& bytes) {
   return ok;
 }
 
-bool EnvironmentFlag(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0;
-}
-
 }  // namespace linerun::platform

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "core/interpreter.h"
+#include "core/reference_mode.h"
+#include "platform/environment.h"
 #include "platform/file_questions.h"
 #include "platform/platform.h"
 #include "startup/bundle.h"
@@ -40,6 +42,7 @@ bool RunProgramText(std::vector<char> text, const std::string& directory,
   // The engine works on zero-terminated text; a program stored without its
   // terminator gets one rather than being refused.
   if (text.empty() || text.back() != '\0') text.push_back('\0');
+  SetReferenceMode(platform::EnvironmentFlag("LINERUN_REFERENCE"));
   platform::PrepareStandardStreams();
   std::unique_ptr<Interpreter> interpreter(new (std::nothrow) Interpreter());
   if (interpreter == nullptr) return false;

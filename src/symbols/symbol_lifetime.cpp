@@ -29,6 +29,7 @@ void Interpreter::ForgetSymbol(Symbol* symbol) {
     std::replace(holds_.begin(), holds_.end(), symbol, static_cast<Symbol*>(nullptr));
     symbol->holds = 0;
   }
+  topLevelNames_.Remove(symbol);
   auto found = liveSymbols_.find(symbol->serial);
   if (found != liveSymbols_.end() && found->second == symbol) liveSymbols_.erase(found);
 }
@@ -106,7 +107,7 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
   if (variable->type == LABEL_0 && variable->params != nullptr) FreeSymbols(variable->params, false);
   FreeSymbolStorage(variable);
   ForgetSymbol(variable);
-  unnamed_.erase(std::remove(unnamed_.begin(), unnamed_.end(), variable), unnamed_.end());
+  unnamed_.Remove(variable);
   std::free(variable);
   return true;
 }

@@ -88,15 +88,26 @@ void Interpreter::DiscardNewSymbol(Symbol* symbol) {
 }
 
 // Appends a zero-filled record after the last one of the list, refusing a
-// name the list (or, with no list, the current scope) already holds.
+// name the list (or, with no list, the current scope) already holds. The
+// top-level chain is indexed, so making a name there walks nothing.
 Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list) {
+  const bool atTopLevel = list == nullptr && scopeStack.Count() == 0;
   Symbol* last = list != nullptr ? list : &stdinSymbol;
-  for (Symbol* walked = last; walked != nullptr; walked = walked->next) {
-    if (NamesMatch(name, walked->name)) {
+  if (atTopLevel) {
+    if (NamesMatch(name, stdinSymbol.name) || NamesMatch(name, decimalPrecSymbol.name) ||
+        TopLevelNames().Find(name) != nullptr) {
       errorCode = kErrDuplicateName;
       return nullptr;
     }
-    last = walked;
+    last = topLevelNames_.tail();
+  } else {
+    for (Symbol* walked = last; walked != nullptr; walked = walked->next) {
+      if (NamesMatch(name, walked->name)) {
+        errorCode = kErrDuplicateName;
+        return nullptr;
+      }
+      last = walked;
+    }
   }
   auto* symbol = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
   if (symbol == nullptr) {
@@ -109,7 +120,20 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
   if (list == nullptr) newestGlobal = symbol;
   std::strncpy(symbol->name, name, kMaxNameLength);
   symbol->type = type;
+  // A list that runs into the top-level chain (library functions declared
+  // inside a call) grows that chain too.
+  if (atTopLevel || (last != &decimalPrecSymbol && last == topLevelNames_.tail())) topLevelNames_.Append(symbol);
   return symbol;
+}
+
+// The index of the top-level chain, built when first wanted. While a call
+// runs that chain starts at the scope stack's first entry.
+ChainIndex& Interpreter::TopLevelNames() {
+  if (!topLevelNames_.valid()) {
+    Symbol* first = scopeStack.Count() != 0 ? scopeStack.First() : decimalPrecSymbol.next;
+    topLevelNames_.Rebuild(first, &decimalPrecSymbol);
+  }
+  return topLevelNames_;
 }
 
 bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText) {
@@ -240,7 +264,18 @@ bool Interpreter::ReadIndexValue(char* text, char* end, bool isDimension, int32_
   return ok;
 }
 
+// The first record from `first` on with that name. The walks that cover
+// the top-level chain (from the built-in records with no call running, or
+// from the chain's head while one runs) ask its index instead.
 Symbol* Interpreter::LookUpInChain(char* name, Symbol* first) {
+  const bool calling = scopeStack.Count() != 0;
+  if (first == &stdoutSymbol && !calling) {
+    for (Symbol* builtIn : {&stdoutSymbol, &stdinSymbol, &decimalPrecSymbol}) {
+      if (NamesMatch(name, builtIn->name)) return builtIn;
+    }
+    return TopLevelNames().Find(name);
+  }
+  if (calling && first != nullptr && first == scopeStack.First()) return TopLevelNames().Find(name);
   for (Symbol* symbol = first; symbol != nullptr; symbol = symbol->next) {
     if (NamesMatch(name, symbol->name)) return symbol;
   }

@@ -55,5 +55,17 @@ check "bound program directory" "$(realpath "$work/bin")/" "$output"
 output=$(cd "$work/elsewhere" && "$tool" run "$here/where.bas")
 check "run program directory" "$(realpath "$here")/" "$output"
 
+# Reference mode (LINERUN_REFERENCE=1: no kept decoded forms) changes no
+# byte a bound executable writes, nor its exit status.
+for executable in fails from_tokens bin/where; do
+  for mode in normal reference; do
+    (cd "$work/elsewhere" && if [ $mode = reference ]; then export LINERUN_REFERENCE=1; fi
+     "$work/$executable" >"$work/$mode.out" 2>"$work/$mode.err"; echo $? >"$work/$mode.status")
+  done
+  for part in out err status; do
+    check "reference mode: $executable $part" "$(od -c "$work/normal.$part")" "$(od -c "$work/reference.$part")"
+  done
+done
+
 echo "$failures failures"
 [ "$failures" -eq 0 ]

@@ -47,7 +47,7 @@ ArgBlock* Interpreter::OP_NEW_OBJECT(ArgBlock* block) {
   Symbol* variable = CreateSymbol(name, type, 1, &list);
   if (variable == nullptr) return nullptr;
   variable->prev = nullptr;
-  unnamed_.push_back(variable);
+  unnamed_.Add(variable);
   if (userType != nullptr && !DeclareInstances(variable, userType, 0)) return nullptr;
   const uint32_t address = handles_.IssueAddress(variable->data);
   std::memcpy(sysPointer->data, &address, sizeof address);
