@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/arg_block.h"
+#include "core/block_scan.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
 #include "core/named_const_list.h"
@@ -74,6 +75,10 @@ class Interpreter {
   bool PushFrame(int32_t value, int32_t marker) { return PushControl(value) && PushControl(marker); }
   // The opcode of the line at index, or -1 when it carries no command token.
   int LineOpcodeAt(uint32_t index) const;
+  // The line that ends the block of `kind` opened at line `opener`; -1 when
+  // the program ends first, or a type body holds another TYPE. It depends
+  // on the program text only, so a found end can be kept per line.
+  int64_t FindBlockEnd(uint32_t opener, BlockKind kind) const;
 
   // Runs the handler of a decoded block. Opcodes without any handler slot
   // (249 and above) are refused with errorCode 1 instead of being dispatched.
@@ -318,7 +323,6 @@ class Interpreter {
   bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);
-  int64_t ScanForBlockEnd(int scanKind) const;
   bool CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size);
   ArgBlock* RunSingleLineIf(ArgBlock* block, const char* thenToken);
   // Attaches "name: TYPE, ..." as the routine's parameter templates.

@@ -55,7 +55,7 @@ char* Evaluator::RunCall(char* start, char* end, Operand& out) {
   ArgBlock& block = *lease.block();
   int firstArgument = 0;
   if (static_cast<unsigned char>(*start) == kTokenByte) {
-    const int opcode = TokenOpcode(start);
+    const int opcode = LineOpcode(start);
     if (opcode < 0) return FailAt(kErrGeneral);
     block.opcode = static_cast<uint16_t>(opcode);
   } else {

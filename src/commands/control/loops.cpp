@@ -86,7 +86,7 @@ ArgBlock* Interpreter::OP_END_COUNTED_LOOP(ArgBlock* block) {
 }
 
 ArgBlock* Interpreter::OP_BEGIN_WHILE_LOOP(ArgBlock* block) {
-  const int64_t end = ScanForBlockEnd(kScanWhile);
+  const int64_t end = FindBlockEnd(currentLine, BlockKind::kWhile);
   if (end < 0) {
     errorCode = kErrNoWend;
     return nullptr;
@@ -114,7 +114,7 @@ ArgBlock* Interpreter::OP_END_WHILE_LOOP(ArgBlock* block) {
 }
 
 ArgBlock* Interpreter::OP_BEGIN_REPEAT_LOOP(ArgBlock* block) {
-  if (ScanForBlockEnd(kScanRepeat) < 0) {
+  if (FindBlockEnd(currentLine, BlockKind::kRepeat) < 0) {
     errorCode = kErrNoUntil;
     return nullptr;
   }
