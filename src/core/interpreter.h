@@ -42,11 +42,11 @@ class Interpreter {
 
   // Reports a run that ended with an error.
   virtual void ShowError();
-  // Called at the start of every Run; does nothing here.
-  virtual void OnRunStart();
 
   int32_t Initialise();
-  int32_t Run(int32_t first, int32_t second);
+  // Prepares the program (line table, labels) and runs it from its first
+  // line: 1 when it ended without an error, else 0.
+  int32_t Run();
   int32_t Reset(const char* message);
   void FreeSymbols(Symbol* first, bool stopAtParam);
 
@@ -82,7 +82,32 @@ class Interpreter {
 
   // Runs the handler of a decoded block. Opcodes without any handler slot
   // (249 and above) are refused with errorCode 1 instead of being dispatched.
+  // Gives the block back to go on, or null to stop: null whenever errorCode
+  // is set, so that a caller needs to look at the result only.
   ArgBlock* Dispatch(ArgBlock* block);
+
+  // The one way a line runs: decoded into `block`, then dispatched. A
+  // program line is named by its index, so that its decoded form can be
+  // kept per line beside the line table; a line the label pass emptied runs
+  // nothing and gives the block back. Null to stop, as Dispatch.
+  ArgBlock* RunLine(uint32_t index, ArgBlock* block);
+  // Program line `index` decoded into block: 0, or 1 with errorCode set.
+  int32_t DecodeLineAt(uint32_t index, ArgBlock* block);
+  // How text that is no program line runs (see RunText).
+  struct TextRun {
+    // The running command gives back what it has looked up so far once
+    // the text is decoded: a single-line IF, whose statement may release
+    // what its condition read.
+    bool dropOwnHolds = false;
+    // The error that stands for text that does not decode (0: the
+    // decoder's own).
+    uint8_t undecodedError = 0;
+  };
+  // Text that is no program line (a single-line IF's statement, a CONST
+  // item, a name run as a command or as a whole expression) through the
+  // same decode and dispatch.
+  ArgBlock* RunText(char* text, ArgBlock* block, TextRun how);
+  ArgBlock* RunText(char* text, ArgBlock* block) { return RunText(text, block, TextRun{}); }
 
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);

@@ -135,11 +135,7 @@ bool Evaluator::AddSlotArgument(char kindByte, int slot, ArgBlock& block, int in
 bool Evaluator::CallLabel(char* name, Operand& out) {
   ArgBlock* block = interpreter_.nestedArgs;
   if (block == nullptr) return Fail(kErrGeneral);
-  if (interpreter_.DecodeLine(block, name) != 0) {
-    if (interpreter_.errorCode == 0) interpreter_.errorCode = kErrGeneral;
-    return false;
-  }
-  const ArgBlock* done = interpreter_.Dispatch(block);
+  const ArgBlock* done = interpreter_.RunText(name, block);
   if (interpreter_.errorCode != 0) return false;
   return ReadCallResult(done != nullptr ? block->resultType : kNoResult, out);
 }

@@ -113,7 +113,7 @@ bool Interpreter::DeclareInstances(Symbol* symbol, const TypeDef* type, int dept
     std::memcpy(cells + 4 * element, &handle, sizeof handle);
     for (uint32_t line = type->firstLine; ok && line <= type->lastLine && line < lineCount; ++line) {
       const bool isDeclaration = LineOpcodeAt(line) == Opcode::OP_DECLARE_VARIABLES &&
-                                 DecodeLine(body, lineStarts[line]) == 0 && body->argCount > 0;
+                                 DecodeLineAt(line, body) == 0 && body->argCount > 0;
       if (!isDeclaration) {
         errorCode = kErrGeneral;
         ok = false;

@@ -367,9 +367,7 @@ Symbol* Interpreter::RunNameAsCommand(char* name, bool allowCall) {
     ArgBlock* block = AcquireArgBlock();
     if (block == nullptr) {
       errorCode = kErrNoMemory;
-    } else if (DecodeLine(block, name) != 0) {
-      errorCode = kErrUnknownName;
-    } else if (Dispatch(block) != nullptr && errorCode == 0) {
+    } else if (RunText(name, block, {.undecodedError = kErrUnknownName}) != nullptr) {
       result = ScratchSymbolFor(block->resultType);
     }
     ReleaseArgBlock(block);

@@ -85,10 +85,8 @@ ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
   std::memcpy(statement, start, length);
   statement[length] = '\0';
   if (length == 0) return block;
-  if (DecodeLine(block, statement) != 0) return nullptr;
   // The condition is read: what it looked up may go (IF x THEN ERASE x).
-  DropOwnHolds();
-  return Dispatch(block);
+  return RunText(statement, block, {.dropOwnHolds = true});
 }
 
 ArgBlock* Interpreter::OP_ELSE(ArgBlock* block) {
