@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,13 @@ namespace linerun {
 
 class Interpreter;
 struct TypeDef;
+namespace expr {
+class FramePool;
+// Frees the evaluator's frame pool where its type is complete (src/expr).
+struct FramePoolDeleter {
+  void operator()(FramePool* pool) const;
+};
+}  // namespace expr
 struct ArgValue;
 class ResourceDirectory;
 
@@ -414,22 +422,9 @@ class Interpreter {
   // so none outlives the run (src/commands/system/play_sound.cpp).
   void StopSounds();
 
-  // Expression evaluator state.
-  // Working storage of nested evaluations: one frame per nesting depth,
-  // made on first use, reused afterwards and freed with the interpreter
-  // (src/expr/evaluator.cpp completes the frame type).
-  struct EvalFrame;
-  struct EvalFramePool {
-    EvalFramePool() = default;
-    EvalFramePool(const EvalFramePool&) = delete;
-    EvalFramePool& operator=(const EvalFramePool&) = delete;
-    ~EvalFramePool();
-    // The frame of the current depth; null when memory runs out.
-    EvalFrame* FrameAtDepth();
-    std::vector<EvalFrame*> frames;
-    uint32_t depth = 0;
-  };
-  EvalFramePool evalFrames_;
+  // The expression evaluator's working storage (src/expr): opaque here,
+  // made on the first evaluation and freed with the interpreter.
+  std::unique_ptr<expr::FramePool, expr::FramePoolDeleter> evalFrames_;
 };
 
 }  // namespace linerun
