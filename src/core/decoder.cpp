@@ -121,7 +121,6 @@ int LineOpcode(const char* line) {
 
 int32_t Interpreter::DecodeLine(ArgBlock* block, char* line) {
   block->resultType = kNoResult;
-  block->toFile = 0;
   if (static_cast<unsigned char>(line[0]) == kTokenByte) return DecodeCommandLine(block, line);
   char* wordEnd = line;
   while (*wordEnd != '\0' && std::strchr(" =(\"\t", *wordEnd) == nullptr) ++wordEnd;

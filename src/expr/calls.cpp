@@ -65,7 +65,6 @@ char* Evaluator::RunCall(char* start, char* end, Operand& out) {
   char* next = AddSlotArguments(end, block, firstArgument);
   if (next == nullptr) return nullptr;
   block.resultType = kNoResult;
-  block.toFile = 0;
   block.argText = block.args[0];
   const ArgBlock* done = interpreter_.Dispatch(&block);
   if (interpreter_.errorCode != 0) return nullptr;
