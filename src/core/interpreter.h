@@ -120,6 +120,11 @@ class Interpreter {
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
   Symbol* FindSymbol(char* name, Symbol* list, bool allowCall);
+  // A lookup in the current scope that asks whether a name exists: it sets
+  // no error. On a miss it gives null and, in `failure`, the code a lookup
+  // would have stopped with (12 for a name that is nothing, 7 for an index
+  // out of range, ...), for the caller to decide whether the miss is one.
+  Symbol* ProbeSymbol(char* name, bool allowCall, uint8_t& failure);
   // The variable a POINTER points at while that variable lives, else null.
   Symbol* LiveTarget(const Symbol* pointer) const;
   // Releases one variable (ERASE, DISPOSE): its instances, its parameter

@@ -173,13 +173,13 @@ ArgBlock* Interpreter::OP_LABEL(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-  Symbol* existing = FindSymbol(block->argText, nullptr, false);
+  uint8_t failure = 0;
+  Symbol* existing = ProbeSymbol(block->argText, false, failure);
   if (existing != nullptr) {
     if (existing->type == LABEL_0) return block;
     errorCode = kErrGeneral;
     return nullptr;
   }
-  errorCode = 0;
   Symbol* label = CreateSymbol(block->argText, LABEL_0, 0, nullptr);
   if (label == nullptr) return nullptr;
   label->line = static_cast<int32_t>(currentLine);
