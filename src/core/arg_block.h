@@ -29,7 +29,6 @@ struct ArgBlock {
   char* args[kMaxArgs];
   ArgKind kinds[kMaxArgs];
   int32_t resultType;
-  uint32_t toFile;
   char* slotBuffer;
 };
 

@@ -110,7 +110,8 @@ char* FindTopLevel(char* text, char c, bool countBrackets, bool countParens) {
   return nullptr;
 }
 
-int TokenOpcode(const char* line) {
+int LineOpcode(const char* line) {
+  if (static_cast<unsigned char>(line[0]) != kTokenByte) return -1;
   const auto high = static_cast<unsigned char>(line[1]);
   if (high == 0) return -1;
   const auto low = static_cast<unsigned char>(line[2]);
@@ -120,7 +121,6 @@ int TokenOpcode(const char* line) {
 
 int32_t Interpreter::DecodeLine(ArgBlock* block, char* line) {
   block->resultType = kNoResult;
-  block->toFile = 0;
   if (static_cast<unsigned char>(line[0]) == kTokenByte) return DecodeCommandLine(block, line);
   char* wordEnd = line;
   while (*wordEnd != '\0' && std::strchr(" =(\"\t", *wordEnd) == nullptr) ++wordEnd;
@@ -130,7 +130,7 @@ int32_t Interpreter::DecodeLine(ArgBlock* block, char* line) {
 }
 
 int32_t Interpreter::DecodeCommandLine(ArgBlock* block, char* line) {
-  const int opcode = TokenOpcode(line);
+  const int opcode = LineOpcode(line);
   if (opcode < 0) {
     // A token cut short by the line end carries no command.
     errorCode = kErrGeneral;

@@ -6,9 +6,11 @@ namespace linerun {
 // brackets and parentheses; null when there is none.
 char* FindTopLevel(char* text, char c, bool countBrackets, bool countParens);
 
-// The opcode of a command token at line (which starts with byte 255), or -1
-// when the token is cut short by the end of the line.
-int TokenOpcode(const char* line);
+// The opcode of the command token a line starts with; -1 when the line
+// starts with no token, or with one cut short by the end of the line. The
+// one reader of a line's opcode: the decoder, the block scans, the label
+// pass and calls inside expressions all ask here.
+int LineOpcode(const char* line);
 
 // Characters that make an argument an expression.
 bool IsOperatorChar(char c);

@@ -60,8 +60,6 @@ void Interpreter::SetCurrentChain(Symbol* head) {
   if (head != nullptr) head->prev = &decimalPrecSymbol;
 }
 
-void Interpreter::OnRunStart() {}
-
 bool Interpreter::CreateScratchSymbols() {
   struct Scratch {
     const char* name;
@@ -129,35 +127,44 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   --dispatchDepth_;
   DropHoldsTo(commandHoldMark_);
   commandHoldMark_ = outerMark;
-  return result;
+  return errorCode == 0 ? result : nullptr;
 }
 
-int32_t Interpreter::Run(int32_t first, int32_t second) {
+int32_t Interpreter::DecodeLineAt(uint32_t index, ArgBlock* block) { return DecodeLine(block, lineStarts[index]); }
+
+ArgBlock* Interpreter::RunLine(uint32_t index, ArgBlock* block) {
+  if (lineStarts[index][0] == '\0') return block;
+  if (DecodeLineAt(index, block) != 0) return nullptr;
+  if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[index] + 1u);
+  return Dispatch(block);
+}
+
+ArgBlock* Interpreter::RunText(char* text, ArgBlock* block, TextRun how) {
+  if (DecodeLine(block, text) != 0) {
+    if (how.undecodedError != 0) errorCode = how.undecodedError;
+    return nullptr;
+  }
+  if (how.dropOwnHolds) DropOwnHolds();
+  return Dispatch(block);
+}
+
+int32_t Interpreter::Run() {
   errorCode = 0;
   errorText[0] = '\0';
   unresolvedName[0] = '\0';
   if (!initialised || programText == nullptr) return 0;
-  OnRunStart();
-  if (first == 0 && second == 0) {
-    currentLine = 0;
-    lineCount = 0;
-    if (!BuildLineTable()) return errorCode == 0 ? 1 : 0;
-    initialised = 0;
-    if (!DeclareLabels()) return 0;
-    initialised = 1;
-    currentLine = 0;
-  }
-  bool stop = currentLine >= lineCount;
-  while (!stop) {
-    char* line = lineStarts[currentLine];
-    bool handlerStopped = false;
-    if (line[0] != '\0' && DecodeLine(mainArgs, line) == 0) {
-      errorCode = 0;
-      if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[currentLine] + 1u);
-      handlerStopped = Dispatch(mainArgs) == nullptr;
-    }
+  currentLine = 0;
+  lineCount = 0;
+  if (!BuildLineTable()) return errorCode == 0 ? 1 : 0;
+  initialised = 0;
+  if (!DeclareLabels()) return 0;
+  initialised = 1;
+  // A handler that moves the run sets currentLine to the line before the
+  // one that runs next, as every line is followed by this step.
+  for (currentLine = 0; currentLine < lineCount;) {
+    const bool stopped = RunLine(currentLine, mainArgs) == nullptr;
     ++currentLine;
-    stop = currentLine >= lineCount || errorCode != 0 || handlerStopped;
+    if (stopped) break;
   }
   platform::FlushStandardOutput();
   const int32_t result = errorCode == 0 ? 1 : 0;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/arg_block.h"
+#include "core/block_scan.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
 #include "core/named_const_list.h"
@@ -20,6 +22,13 @@ namespace linerun {
 
 class Interpreter;
 struct TypeDef;
+namespace expr {
+class FramePool;
+// Frees the evaluator's frame pool where its type is complete (src/expr).
+struct FramePoolDeleter {
+  void operator()(FramePool* pool) const;
+};
+}  // namespace expr
 struct ArgValue;
 class ResourceDirectory;
 
@@ -43,11 +52,11 @@ class Interpreter {
 
   // Reports a run that ended with an error.
   virtual void ShowError();
-  // Called at the start of every Run; does nothing here.
-  virtual void OnRunStart();
 
   int32_t Initialise();
-  int32_t Run(int32_t first, int32_t second);
+  // Prepares the program (line table, labels) and runs it from its first
+  // line: 1 when it ended without an error, else 0.
+  int32_t Run();
   int32_t Reset(const char* message);
   void FreeSymbols(Symbol* first, bool stopAtParam);
 
@@ -76,14 +85,48 @@ class Interpreter {
   bool PushFrame(int32_t value, int32_t marker) { return PushControl(value) && PushControl(marker); }
   // The opcode of the line at index, or -1 when it carries no command token.
   int LineOpcodeAt(uint32_t index) const;
+  // The line that ends the block of `kind` opened at line `opener`; -1 when
+  // the program ends first, or a type body holds another TYPE. It depends
+  // on the program text only, so a found end can be kept per line.
+  int64_t FindBlockEnd(uint32_t opener, BlockKind kind) const;
 
   // Runs the handler of a decoded block. Opcodes without any handler slot
   // (249 and above) are refused with errorCode 1 instead of being dispatched.
+  // Gives the block back to go on, or null to stop: null whenever errorCode
+  // is set, so that a caller needs to look at the result only.
   ArgBlock* Dispatch(ArgBlock* block);
+
+  // The one way a line runs: decoded into `block`, then dispatched. A
+  // program line is named by its index, so that its decoded form can be
+  // kept per line beside the line table; a line the label pass emptied runs
+  // nothing and gives the block back. Null to stop, as Dispatch.
+  ArgBlock* RunLine(uint32_t index, ArgBlock* block);
+  // Program line `index` decoded into block: 0, or 1 with errorCode set.
+  int32_t DecodeLineAt(uint32_t index, ArgBlock* block);
+  // How text that is no program line runs (see RunText).
+  struct TextRun {
+    // The running command gives back what it has looked up so far once
+    // the text is decoded: a single-line IF, whose statement may release
+    // what its condition read.
+    bool dropOwnHolds = false;
+    // The error that stands for text that does not decode (0: the
+    // decoder's own).
+    uint8_t undecodedError = 0;
+  };
+  // Text that is no program line (a single-line IF's statement, a CONST
+  // item, a name run as a command or as a whole expression) through the
+  // same decode and dispatch.
+  ArgBlock* RunText(char* text, ArgBlock* block, TextRun how);
+  ArgBlock* RunText(char* text, ArgBlock* block) { return RunText(text, block, TextRun{}); }
 
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
   Symbol* FindSymbol(char* name, Symbol* list, bool allowCall);
+  // A lookup in the current scope that asks whether a name exists: it sets
+  // no error. On a miss it gives null and, in `failure`, the code a lookup
+  // would have stopped with (12 for a name that is nothing, 7 for an index
+  // out of range, ...), for the caller to decide whether the miss is one.
+  Symbol* ProbeSymbol(char* name, bool allowCall, uint8_t& failure);
   // The variable a POINTER points at while that variable lives, else null.
   Symbol* LiveTarget(const Symbol* pointer) const;
   // Releases one variable (ERASE, DISPOSE): its instances, its parameter
@@ -315,13 +358,11 @@ class Interpreter {
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
   void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool AppendPrintedValue(const ArgValue& value, std::string& out);
   bool StoreInputLine(Symbol* target, const char* line);
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
   bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);
-  int64_t ScanForBlockEnd(int scanKind) const;
   bool CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size);
   ArgBlock* RunSingleLineIf(ArgBlock* block, const char* thenToken);
   // Attaches "name: TYPE, ..." as the routine's parameter templates.
@@ -390,22 +431,9 @@ class Interpreter {
   // so none outlives the run (src/commands/system/play_sound.cpp).
   void StopSounds();
 
-  // Expression evaluator state.
-  // Working storage of nested evaluations: one frame per nesting depth,
-  // made on first use, reused afterwards and freed with the interpreter
-  // (src/expr/evaluator.cpp completes the frame type).
-  struct EvalFrame;
-  struct EvalFramePool {
-    EvalFramePool() = default;
-    EvalFramePool(const EvalFramePool&) = delete;
-    EvalFramePool& operator=(const EvalFramePool&) = delete;
-    ~EvalFramePool();
-    // The frame of the current depth; null when memory runs out.
-    EvalFrame* FrameAtDepth();
-    std::vector<EvalFrame*> frames;
-    uint32_t depth = 0;
-  };
-  EvalFramePool evalFrames_;
+  // The expression evaluator's working storage (src/expr): opaque here,
+  // made on the first evaluation and freed with the interpreter.
+  std::unique_ptr<expr::FramePool, expr::FramePoolDeleter> evalFrames_;
 };
 
 }  // namespace linerun

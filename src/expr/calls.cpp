@@ -55,7 +55,7 @@ char* Evaluator::RunCall(char* start, char* end, Operand& out) {
   ArgBlock& block = *lease.block();
   int firstArgument = 0;
   if (static_cast<unsigned char>(*start) == kTokenByte) {
-    const int opcode = TokenOpcode(start);
+    const int opcode = LineOpcode(start);
     if (opcode < 0) return FailAt(kErrGeneral);
     block.opcode = static_cast<uint16_t>(opcode);
   } else {
@@ -65,7 +65,6 @@ char* Evaluator::RunCall(char* start, char* end, Operand& out) {
   char* next = AddSlotArguments(end, block, firstArgument);
   if (next == nullptr) return nullptr;
   block.resultType = kNoResult;
-  block.toFile = 0;
   block.argText = block.args[0];
   const ArgBlock* done = interpreter_.Dispatch(&block);
   if (interpreter_.errorCode != 0) return nullptr;
@@ -135,11 +134,7 @@ bool Evaluator::AddSlotArgument(char kindByte, int slot, ArgBlock& block, int in
 bool Evaluator::CallLabel(char* name, Operand& out) {
   ArgBlock* block = interpreter_.nestedArgs;
   if (block == nullptr) return Fail(kErrGeneral);
-  if (interpreter_.DecodeLine(block, name) != 0) {
-    if (interpreter_.errorCode == 0) interpreter_.errorCode = kErrGeneral;
-    return false;
-  }
-  const ArgBlock* done = interpreter_.Dispatch(block);
+  const ArgBlock* done = interpreter_.RunText(name, block);
   if (interpreter_.errorCode != 0) return false;
   return ReadCallResult(done != nullptr ? block->resultType : kNoResult, out);
 }

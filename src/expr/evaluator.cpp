@@ -9,19 +9,18 @@
 #include "core/error_codes.h"
 
 namespace linerun {
+namespace expr {
 
-struct Interpreter::EvalFrame : expr::Frame {};
-
-Interpreter::EvalFramePool::~EvalFramePool() {
-  for (EvalFrame* frame : frames) delete frame;
+FramePool::~FramePool() {
+  for (Frame* frame : frames_) delete frame;
 }
 
-Interpreter::EvalFrame* Interpreter::EvalFramePool::FrameAtDepth() {
-  if (depth < frames.size()) return frames[depth];
-  auto* frame = new (std::nothrow) EvalFrame;
+Frame* FramePool::FrameAtDepth() {
+  if (depth < frames_.size()) return frames_[depth];
+  auto* frame = new (std::nothrow) Frame;
   if (frame == nullptr) return nullptr;
   try {
-    frames.push_back(frame);
+    frames_.push_back(frame);
   } catch (const std::bad_alloc&) {
     delete frame;
     return nullptr;
@@ -29,16 +28,21 @@ Interpreter::EvalFrame* Interpreter::EvalFramePool::FrameAtDepth() {
   return frame;
 }
 
+void FramePoolDeleter::operator()(FramePool* pool) const { delete pool; }
+
+}  // namespace expr
+
 double Interpreter::Evaluate(const char* text) {
-  EvalFrame* frame = evalFrames_.FrameAtDepth();
+  if (evalFrames_ == nullptr) evalFrames_.reset(new (std::nothrow) expr::FramePool);
+  expr::Frame* frame = evalFrames_ != nullptr ? evalFrames_->FrameAtDepth() : nullptr;
   if (frame == nullptr) {
     errorCode = kErrNoMemory;
     stringResult = 0;
     return 0;
   }
-  ++evalFrames_.depth;
+  ++evalFrames_->depth;
   const double value = expr::Evaluator(*this, *frame).Run(text);
-  --evalFrames_.depth;
+  --evalFrames_->depth;
   return value;
 }
 

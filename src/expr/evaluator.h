@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/interpreter.h"
 #include "expr/operators.h"
@@ -57,6 +58,23 @@ struct Frame {
   int stringsUsed = 0;
   Group group;
   GroupResults results;
+};
+
+// Working storage of nested evaluations: one frame per nesting depth, made
+// on first use, reused afterwards and freed with the pool.
+class FramePool {
+ public:
+  FramePool() = default;
+  FramePool(const FramePool&) = delete;
+  FramePool& operator=(const FramePool&) = delete;
+  ~FramePool();
+  // The frame of the current depth; null when memory runs out.
+  Frame* FrameAtDepth();
+  // How many evaluations are running now, one inside the other.
+  uint32_t depth = 0;
+
+ private:
+  std::vector<Frame*> frames_;
 };
 
 // One call of Evaluate, on a frame of its own.

@@ -92,9 +92,10 @@ int32_t Interpreter::DeclareLabels() {
 // Declares the label or SUB a line names, if it names one.
 bool Interpreter::DeclareLabelOfLine(ArgBlock* block, char* line) {
   const bool isCommand = static_cast<unsigned char>(line[0]) == kTokenByte;
+  const int lineOpcode = LineOpcode(line);
   char* wordEnd;
   if (isCommand) {
-    if (TokenOpcode(line) < 0) return true;
+    if (lineOpcode < 0) return true;
     wordEnd = line + kTokenLength;
   } else {
     wordEnd = std::strpbrk(line, " \t(");
@@ -107,12 +108,10 @@ bool Interpreter::DeclareLabelOfLine(ArgBlock* block, char* line) {
   const bool colonForm = wordEnd > line && wordEnd[-1] == ':' && !isCommand;
   const char savedWordEnd = *wordEnd;
   *wordEnd = '\0';
-  int opcode = 255;
-  if (isCommand) {
-    const auto high = static_cast<unsigned char>(line[1]);
-    const auto low = static_cast<unsigned char>(line[2]);
-    opcode = ((high * 16) % 256) | ((low + 32) % 256);
-  }
+  // The pass compares the opcode's low eight bits only: the whole opcode
+  // for every well-formed token, and the reading a malformed one has
+  // always had here. 255 stands for no token.
+  const int opcode = isCommand ? lineOpcode & 0xFF : 255;
   const bool declares = opcode == Opcode::OP_LABEL || opcode == Opcode::OP_SUB || strcasecmp(line, "label") == 0 ||
                         strcasecmp(line, "sub") == 0 || colonForm;
   *wordEnd = savedWordEnd;

@@ -56,7 +56,7 @@ bool RunProgramText(std::vector<char> text, const std::string& directory,
   bool ended = true;
   if (interpreter->Initialise()) {
     interpreter->exeDirectory.Assign(directory.c_str());
-    ended = interpreter->Run(0, 0) != 0;
+    ended = interpreter->Run() != 0;
     if (diagnostics != nullptr && diagnostics->explain) ExplainError(*interpreter, *diagnostics);
   }
   interpreter.reset();

@@ -111,18 +111,20 @@ ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
     return nullptr;
   }
   char* targetText = block->args[0];
-  Symbol* target = FindSymbol(targetText, nullptr, true);
+  uint8_t failure = 0;
+  Symbol* target = ProbeSymbol(targetText, true, failure);
   if (target == nullptr) {
     // Only a plain name is created: an element, a member or a pointer's
     // target ("#p") that cannot be found is an error, not a new variable.
-    const bool mayCreate = autoDeclare && errorCode != kErrIndexRange &&
+    const bool mayCreate = autoDeclare && failure != kErrIndexRange &&
                            std::strpbrk(SkipBlanks(targetText), "[.#") == nullptr;
-    if (!mayCreate) return nullptr;
-    errorCode = 0;
+    if (!mayCreate) {
+      errorCode = failure;
+      return nullptr;
+    }
     const TypeCode type = TypeForNewTarget(block->kinds[1], SkipBlanks(block->args[1]), targetText);
     target = CreateSymbol(targetText, type, 1, nullptr);
     if (target == nullptr) return nullptr;
-    errorCode = 0;
     // Made here rather than found, yet written after its sources run.
     Hold(target);
   }

@@ -29,18 +29,6 @@ char* TypeWordOf(ArgBlock* block, char*& typeEnd) {
   return word;
 }
 
-// The opcode of a line's command token, or -1 for a line without one.
-int LineOpcode(const char* line) {
-  if (static_cast<unsigned char>(line[0]) != kTokenByte) return -1;
-  return TokenOpcode(line);
-}
-
-// Whether a body line ends a type body or (wrongly) opens another one.
-bool LineIsWord(const char* line, const char* word) {
-  const size_t length = std::strcspn(line, " \t=(\"");
-  return length == std::strlen(word) && strncasecmp(line, word, length) == 0;
-}
-
 }  // namespace
 
 const TypeDef* FindTypeDef(const TypeDef* first, const char* name) {
@@ -124,8 +112,8 @@ bool Interpreter::DeclareInstances(Symbol* symbol, const TypeDef* type, int dept
     }
     std::memcpy(cells + 4 * element, &handle, sizeof handle);
     for (uint32_t line = type->firstLine; ok && line <= type->lastLine && line < lineCount; ++line) {
-      const bool isDeclaration = LineOpcode(lineStarts[line]) == Opcode::OP_DECLARE_VARIABLES &&
-                                 DecodeLine(body, lineStarts[line]) == 0 && body->argCount > 0;
+      const bool isDeclaration = LineOpcodeAt(line) == Opcode::OP_DECLARE_VARIABLES &&
+                                 DecodeLineAt(line, body) == 0 && body->argCount > 0;
       if (!isDeclaration) {
         errorCode = kErrGeneral;
         ok = false;
@@ -143,20 +131,12 @@ ArgBlock* Interpreter::OP_DEFINE_TYPE(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-  uint32_t end = currentLine + 1;
-  for (; end < lineCount; ++end) {
-    const char* line = lineStarts[end];
-    const int opcode = LineOpcode(line);
-    if (opcode == Opcode::OP_END_TYPE || (opcode < 0 && LineIsWord(line, "ENDTYPE"))) break;
-    if (opcode == Opcode::OP_DEFINE_TYPE || (opcode < 0 && LineIsWord(line, "TYPE"))) {
-      errorCode = kErrBadTypeBody;
-      return nullptr;
-    }
-  }
-  if (end >= lineCount) {
+  const int64_t found = FindBlockEnd(currentLine, BlockKind::kType);
+  if (found < 0) {
     errorCode = kErrBadTypeBody;
     return nullptr;
   }
+  const auto end = static_cast<uint32_t>(found);
   int32_t packing = kDefaultPacking;
   if (block->argCount == 2) {
     ArgValue value;
@@ -193,13 +173,13 @@ ArgBlock* Interpreter::OP_LABEL(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-  Symbol* existing = FindSymbol(block->argText, nullptr, false);
+  uint8_t failure = 0;
+  Symbol* existing = ProbeSymbol(block->argText, false, failure);
   if (existing != nullptr) {
     if (existing->type == LABEL_0) return block;
     errorCode = kErrGeneral;
     return nullptr;
   }
-  errorCode = 0;
   Symbol* label = CreateSymbol(block->argText, LABEL_0, 0, nullptr);
   if (label == nullptr) return nullptr;
   label->line = static_cast<int32_t>(currentLine);

@@ -282,6 +282,16 @@ Symbol* Interpreter::LookUpInChain(char* name, Symbol* first) {
   return nullptr;
 }
 
+Symbol* Interpreter::ProbeSymbol(char* name, bool allowCall, uint8_t& failure) {
+  // What a lookup runs (indexes, a name run as a command) reports through
+  // errorCode like any other work; a probe takes that report back here.
+  const uint8_t before = errorCode;
+  Symbol* symbol = FindSymbol(name, nullptr, allowCall);
+  failure = symbol == nullptr ? errorCode : 0;
+  if (symbol == nullptr) errorCode = before;
+  return symbol;
+}
+
 Symbol* Interpreter::FindSymbol(char* name, Symbol* list, bool allowCall) {
   name = SkipBlanks(name);
   const bool longName = std::strlen(name) > 1;
@@ -395,16 +405,14 @@ bool Interpreter::SelectElement(Symbol* symbol, char* indexText) {
 // name that is no symbol at all is tried as a command.
 Symbol* Interpreter::RunNameAsCommand(char* name, bool allowCall) {
   const bool nameFound = errorCode != 0;
-  if (!nameFound) errorCode = kErrUnknownName;
   Symbol* result = nullptr;
-  if (allowCall && !nameFound) {
-    errorCode = 0;
+  if (!nameFound && !allowCall) {
+    errorCode = kErrUnknownName;
+  } else if (!nameFound) {
     ArgBlock* block = AcquireArgBlock();
     if (block == nullptr) {
       errorCode = kErrNoMemory;
-    } else if (DecodeLine(block, name) != 0) {
-      errorCode = kErrUnknownName;
-    } else if (Dispatch(block) != nullptr && errorCode == 0) {
+    } else if (RunText(name, block, {.undecodedError = kErrUnknownName}) != nullptr) {
       result = ScratchSymbolFor(block->resultType);
     }
     ReleaseArgBlock(block);

@@ -35,7 +35,7 @@ struct ProgramRun {
     buffer.push_back('\0');
     interpreter.programText = buffer.data();
     initialised = interpreter.Initialise() != 0;
-    if (initialised) result = interpreter.Run(0, 0);
+    if (initialised) result = interpreter.Run();
   }
   std::vector<char> buffer;
   RecordingInterpreter interpreter;
@@ -80,7 +80,7 @@ inline uint8_t ExecSource(Interpreter& in, const std::string& line, std::string&
   keep = tool::Tokenize(line);
   keep.push_back('\0');
   in.errorCode = 0;
-  if (in.DecodeLine(in.mainArgs, keep.data()) == 0) in.Dispatch(in.mainArgs);
+  in.RunText(keep.data(), in.mainArgs);
   return in.errorCode;
 }
 

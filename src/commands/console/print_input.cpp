@@ -10,6 +10,7 @@
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
+#include "commands/console/printed_values.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
 #include "symbols/arg_value.h"
@@ -17,8 +18,6 @@
 namespace linerun {
 namespace {
 
-// resultType value that asks OP_PRINT for no line end (an input prompt).
-constexpr int32_t kNoLineEnd = 1;
 // The most one command prints before its line end; the rest is cut.
 constexpr size_t kPrintLimit = kScratchTextSize - 2;
 // The input buffer: a line keeps at most 254 characters.
@@ -57,9 +56,8 @@ bool IsWhole(double value) {
   return std::modf(value, &whole) == 0.0;
 }
 
-}  // namespace
-
-bool Interpreter::AppendPrintedValue(const ArgValue& value, std::string& out) {
+// One value as PRINT shows it.
+void AppendPrintedValue(const ArgValue& value, int32_t decimals, std::string& out) {
   switch (value.type) {
     case STRING:
       if (value.text != nullptr) AppendText(out, value.text, std::strlen(value.text));
@@ -78,7 +76,7 @@ bool Interpreter::AppendPrintedValue(const ArgValue& value, std::string& out) {
         // Whatever its sign bit, a value that is not a number prints alike.
         AppendFormatted(out, " nan");
       } else if (!IsWhole(value.doubleValue)) {
-        AppendFormatted(out, " %.*f", ShownDecimals(decimalPrec), value.doubleValue);
+        AppendFormatted(out, " %.*f", decimals, value.doubleValue);
       } else if (std::fabs(value.doubleValue) < 9223372036854775808.0) {
         AppendFormatted(out, "%lld ", static_cast<long long>(value.int64Value));
       } else {
@@ -96,37 +94,28 @@ bool Interpreter::AppendPrintedValue(const ArgValue& value, std::string& out) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+bool FormatPrintedValues(Interpreter& in, ArgBlock* block, int first, int last, std::string& out) {
+  ArgValue value;
+  for (int i = first; i < last; ++i) {
+    if (block->args[i][0] == '\0') continue;
+    if (!in.GetArgValue(value, block, i, WANT_ANY)) return false;
+    AppendPrintedValue(value, Interpreter::ShownDecimals(in.decimalPrec), out);
+  }
   return true;
 }
 
+// PRINT ends its line unless its last argument is empty (a trailing comma).
 ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
-  const bool toFile = block->toFile != 0;
   // The line is built here, not in shared storage: a value may be a call
   // that prints a line of its own meanwhile.
   std::string out;
-  ArgValue value;
-  for (int i = toFile ? 1 : 0; i < block->argCount; ++i) {
-    if (block->args[i][0] == '\0') continue;
-    if (!GetArgValue(value, block, i, WANT_ANY)) return nullptr;
-    AppendPrintedValue(value, out);
-  }
+  if (!FormatPrintedValues(*this, block, 0, block->argCount, out)) return nullptr;
   const bool lastEmpty = block->argCount > 0 && block->args[block->argCount - 1][0] == '\0';
-  if (toFile) {
-    out += '\n';
-    block->toFile = 0;
-    Symbol* file = FindSymbol(block->args[0], nullptr, false);
-    if (file == nullptr) return nullptr;
-    uint32_t handle = 0;
-    if (file->data != nullptr) std::memcpy(&handle, file->data, sizeof handle);
-    auto* stream = static_cast<platform::Stream*>(handles_.Resolve(handle, HandleKind::Stream));
-    if (file->type != FILE_T || stream == nullptr) {
-      errorCode = kErrFileNotOpen;
-      return nullptr;
-    }
-    platform::Write(stream, out.data(), out.size());
-    return block;
-  }
-  if (block->argCount == 0 || (block->resultType != kNoLineEnd && !lastEmpty)) out += '\n';
+  if (block->argCount == 0 || !lastEmpty) out += '\n';
   if (!out.empty()) platform::Write(platform::StandardOutput(), out.data(), out.size());
   return block;
 }
@@ -142,13 +131,10 @@ ArgBlock* Interpreter::OP_INPUT_LINE(ArgBlock* block) {
       errorCode = kErrArgumentCount;
       return nullptr;
     }
-    const uint16_t argCount = block->argCount;
-    block->argCount = 1;
-    block->resultType = kNoLineEnd;
-    ArgBlock* printed = OP_PRINT(block);
-    block->argCount = argCount;
-    block->resultType = kNoResult;
-    if (printed == nullptr) return nullptr;
+    // The prompt stays on the line the answer is typed on.
+    std::string prompt;
+    if (!FormatPrintedValues(*this, block, 0, 1, prompt)) return nullptr;
+    if (!prompt.empty()) platform::Write(platform::StandardOutput(), prompt.data(), prompt.size());
     targetIndex = 1;
   }
   Symbol* target = FindSymbol(block->args[targetIndex], nullptr, false);

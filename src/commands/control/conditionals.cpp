@@ -46,7 +46,7 @@ ArgBlock* Interpreter::OP_IF(ArgBlock* block) {
   const double value = Evaluate(condition);
   if (errorCode != 0) return nullptr;
   if (value != 0.0) return block;
-  const int64_t end = ScanForBlockEnd(kScanIfFalse);
+  const int64_t end = FindBlockEnd(currentLine, BlockKind::kIfFalse);
   if (end < 0) {
     errorCode = kErrNoEndIf;
     return nullptr;
@@ -85,14 +85,12 @@ ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
   std::memcpy(statement, start, length);
   statement[length] = '\0';
   if (length == 0) return block;
-  if (DecodeLine(block, statement) != 0) return nullptr;
   // The condition is read: what it looked up may go (IF x THEN ERASE x).
-  DropOwnHolds();
-  return Dispatch(block);
+  return RunText(statement, block, {.dropOwnHolds = true});
 }
 
 ArgBlock* Interpreter::OP_ELSE(ArgBlock* block) {
-  const int64_t end = ScanForBlockEnd(kScanElse);
+  const int64_t end = FindBlockEnd(currentLine, BlockKind::kElse);
   if (end < 0) {
     errorCode = kErrElseWithoutEndIf;
     return nullptr;
@@ -102,7 +100,7 @@ ArgBlock* Interpreter::OP_ELSE(ArgBlock* block) {
 }
 
 ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
-  const int64_t end = ScanForBlockEnd(kScanSelect);
+  const int64_t end = FindBlockEnd(currentLine, BlockKind::kSelect);
   if (end < 0) {
     errorCode = kErrNoEndSelect;
     return nullptr;
@@ -115,17 +113,16 @@ ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
   char selector[kCaseTestSize];
   CopyText(selector, block->argCount > 0 ? block->args[0] : "", kCaseTestSize - 1);
   const size_t selectorLength = std::strlen(selector);
+  // The selection's own lines: a nested selection is passed over whole.
+  // Before a case matches, each CASE is tested in turn and a CASE ELSE is
+  // remembered; once one has matched, the first line of its body (any line
+  // that is no case) is where the run goes on.
   double matched = 0.0;
-  int depth = 0;
   int64_t defaultLine = -1;
   for (uint32_t index = currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
     const int opcode = LineOpcodeAt(index);
-    if (opcode == Opcode::OP_SELECT && matched == 0.0) {
-      ++depth;
-    } else if (opcode == Opcode::OP_END_SELECT) {
-      --depth;
-    } else if (opcode == Opcode::OP_CASE) {
-      if (depth != 0 || matched != 0.0) continue;
+    if (opcode == Opcode::OP_CASE) {
+      if (matched != 0.0) continue;
       const char* caseText = lineStarts[index] + kTokenLength;
       char test[kCaseTestSize];
       if (selectorLength + 1 + std::strlen(caseText) >= sizeof test) {
@@ -138,10 +135,14 @@ ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
       matched = Evaluate(test);
       if (errorCode != 0) return nullptr;
     } else if (opcode == Opcode::OP_CASE_ELSE) {
-      if (depth == 0 && matched == 0.0) defaultLine = index;
-    } else if (matched != 0.0 && depth == 0) {
+      if (matched == 0.0) defaultLine = index;
+    } else if (matched != 0.0) {
       currentLine = index - 1;
       return block;
+    } else if (opcode == Opcode::OP_SELECT) {
+      const int64_t nestedEnd = FindBlockEnd(index, BlockKind::kSelect);
+      if (nestedEnd < 0) break;
+      index = static_cast<uint32_t>(nestedEnd);
     }
   }
   if (matched == 0.0 && defaultLine >= 0) currentLine = static_cast<uint32_t>(defaultLine);

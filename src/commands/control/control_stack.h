@@ -11,13 +11,4 @@ inline constexpr int32_t kRepeatMark = 90002;
 inline constexpr int32_t kWhileMark = 90003;
 inline constexpr int32_t kHighestValueEntry = 89999;
 
-// The forward scans for the end of a block, by the command that makes them.
-enum BlockScan : int {
-  kScanIfFalse,
-  kScanElse,
-  kScanSelect,
-  kScanRepeat,
-  kScanWhile,
-};
-
 }  // namespace linerun

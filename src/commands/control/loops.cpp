@@ -28,10 +28,13 @@ ArgBlock* Interpreter::OP_BEGIN_COUNTED_LOOP(ArgBlock* block) {
     errorCode = kErrArgumentCount;
     return nullptr;
   }
-  Symbol* counter = FindSymbol(block->args[0], nullptr, true);
+  uint8_t failure = 0;
+  Symbol* counter = ProbeSymbol(block->args[0], true, failure);
   if (counter == nullptr) {
-    if (errorCode != kErrUnknownName) return nullptr;
-    errorCode = 0;
+    if (failure != kErrUnknownName) {
+      errorCode = failure;
+      return nullptr;
+    }
     counter = CreateSymbol(block->args[0], INT, 1, nullptr);
     if (counter == nullptr) return nullptr;
     // Made here rather than found, yet written after its bounds run.
@@ -86,7 +89,7 @@ ArgBlock* Interpreter::OP_END_COUNTED_LOOP(ArgBlock* block) {
 }
 
 ArgBlock* Interpreter::OP_BEGIN_WHILE_LOOP(ArgBlock* block) {
-  const int64_t end = ScanForBlockEnd(kScanWhile);
+  const int64_t end = FindBlockEnd(currentLine, BlockKind::kWhile);
   if (end < 0) {
     errorCode = kErrNoWend;
     return nullptr;
@@ -114,7 +117,7 @@ ArgBlock* Interpreter::OP_END_WHILE_LOOP(ArgBlock* block) {
 }
 
 ArgBlock* Interpreter::OP_BEGIN_REPEAT_LOOP(ArgBlock* block) {
-  if (ScanForBlockEnd(kScanRepeat) < 0) {
+  if (FindBlockEnd(currentLine, BlockKind::kRepeat) < 0) {
     errorCode = kErrNoUntil;
     return nullptr;
   }

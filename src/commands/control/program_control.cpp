@@ -25,12 +25,12 @@ ArgBlock* Interpreter::OP_SET_DECIMALS(ArgBlock* block) {
 ArgBlock* Interpreter::OP_DECLARE_CONSTANTS(ArgBlock* block) {
   if (block->argCount == 0) {
     errorCode = kErrArgumentCount;
-    return block;
+    return nullptr;
   }
   ArgBlock* assignment = AcquireArgBlock();
   if (assignment == nullptr) {
     errorCode = kErrNoMemory;
-    return block;
+    return nullptr;
   }
   for (int i = 0; i < block->argCount; ++i) {
     char* text = block->args[i];
@@ -38,13 +38,13 @@ ArgBlock* Interpreter::OP_DECLARE_CONSTANTS(ArgBlock* block) {
       errorCode = kErrGeneral;
       break;
     }
-    if (DecodeLine(assignment, text) != 0 || Dispatch(assignment) == nullptr || errorCode != 0) break;
+    if (RunText(text, assignment) == nullptr) break;
     Symbol* constant = FindSymbol(assignment->args[0], nullptr, true);
     if (constant == nullptr) break;
     constant->isConst = 1;
   }
   ReleaseArgBlock(assignment);
-  return block;
+  return errorCode == 0 ? block : nullptr;
 }
 
 ArgBlock* Interpreter::OP_RETURN_ZERO(ArgBlock* block) {

@@ -325,20 +325,17 @@ bool Interpreter::RunCallBody(ArgBlock* block) {
   }
   bool returned = false;
   bool stopped = false;
-  while (currentLine < lineCount) {
-    char* line = lineStarts[currentLine];
-    if (line[0] != '\0' && DecodeLine(body, line) == 0) {
-      errorCode = 0;
-      if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[currentLine] + 1u);
-      stopped = Dispatch(body) == nullptr;
-      returned = body->opcode == Opcode::OP_RETURN;
-    }
+  while (currentLine < lineCount && !stopped && !returned) {
+    const uint32_t index = currentLine;
+    stopped = RunLine(index, body) == nullptr;
+    // An emptied line leaves the block as it was: only a line that ran
+    // can be the RETURN.
+    returned = !stopped && lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
     ++currentLine;
-    if (stopped || errorCode != 0 || returned) break;
   }
   block->resultType = body->resultType;
   ReleaseArgBlock(body);
-  return returned && !stopped && errorCode == 0;
+  return returned;
 }
 
 ArgBlock* Interpreter::OP_RETURN(ArgBlock* block) {

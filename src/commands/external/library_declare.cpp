@@ -144,10 +144,10 @@ ArgBlock* Interpreter::DeclareLibraryFunction(ArgBlock* block) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-  Symbol* function = FindSymbol(prototype.name, nullptr, true);
+  uint8_t failure = 0;
+  Symbol* function = ProbeSymbol(prototype.name, true, failure);
   if (function == nullptr) {
     // A name seen for the first time: the failed lookup is no error.
-    errorCode = 0;
     function = CreateLibraryFunction(*this, block, prototype, library.text);
     if (function == nullptr) return nullptr;
   }

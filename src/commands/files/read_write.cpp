@@ -1,5 +1,8 @@
 // READ and WRITE: variables through a text or binary stream, one after
 // another.
+#include <string>
+
+#include "commands/console/printed_values.h"
 #include "commands/files/file_streams.h"
 #include "commands/files/text_read.h"
 #include "core/error_codes.h"
@@ -44,6 +47,24 @@ void WriteBinaryValue(Interpreter& in, platform::Stream* stream, Symbol& source)
   }
 }
 
+// The values after the file, printed as PRINT shows them, as one line of a
+// text file. The variable is looked up again once they are read: a call
+// among them may have closed its stream or made it another kind.
+bool WriteTextLine(Interpreter& in, ArgBlock* block) {
+  std::string line;
+  if (!FormatPrintedValues(in, block, 1, block->argCount, line)) return false;
+  line += '\n';
+  Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
+  if (file == nullptr) return false;
+  platform::Stream* stream = files::StreamOfHandle(in, files::CellHandle(file->data));
+  if (file->type != FILE_T || stream == nullptr) {
+    in.errorCode = kErrFileNotOpen;
+    return false;
+  }
+  platform::Write(stream, line.data(), line.size());
+  return true;
+}
+
 }  // namespace
 
 ArgBlock* Interpreter::OP_READ_FILE(ArgBlock* block) {
@@ -84,10 +105,8 @@ ArgBlock* Interpreter::OP_WRITE_FILE(ArgBlock* block) {
   if (stream == nullptr) return nullptr;
   files::SetFileStatus(*this, files::kStatusOk);
   if (file->type == FILE_T) {
-    // Printing formats the values and writes them to this variable's stream.
     platform::PrepareToWrite(stream);
-    block->toFile = 1;
-    if (OP_PRINT(block) == nullptr) return nullptr;
+    if (!WriteTextLine(*this, block)) return nullptr;
   } else {
     for (int i = 1; i < block->argCount; ++i) {
       Symbol* source = FindSymbol(block->args[i], nullptr, false);
