@@ -117,14 +117,19 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
     return nullptr;
   }
 #endif
-  // Taken into a local first: indexing the table inside the member call
-  // expression trips a false bounds report in the sanitizer build.
+  const ArgRule& rule = kArgRules[block->opcode];
+  if (rule.checkedByDispatcher && !rule.Admits(block->argCount)) {
+    errorCode = rule.errorCode;
+    return nullptr;
+  }
+  // Taken into a local first: indexing the table inside the call expression
+  // tripped a false bounds report in the sanitizer build.
   const Handler handler = handlerTable[block->opcode];
   // The holds this command takes go when it ends (see Hold).
   const size_t outerMark = commandHoldMark_;
   commandHoldMark_ = holds_.size();
   ++dispatchDepth_;
-  ArgBlock* result = (this->*handler)(block);
+  ArgBlock* result = handler(*this, block);
   --dispatchDepth_;
   DropHoldsTo(commandHoldMark_);
   commandHoldMark_ = outerMark;
@@ -163,7 +168,5 @@ int32_t Interpreter::Run(int32_t first, int32_t second) {
   ShowError();
   return result;
 }
-
-ArgBlock* Interpreter::NoOpHandler(ArgBlock* block) { return block; }
 
 }  // namespace linerun

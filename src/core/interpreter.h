@@ -21,9 +21,10 @@ struct TypeDef;
 struct ArgValue;
 class ResourceDirectory;
 
-// Every command handler has this form: it returns its block to let the run
-// go on, or null to stop it (an error when errorCode is set, else a normal end).
-using Handler = ArgBlock* (Interpreter::*)(ArgBlock*);
+// Every command handler has this form (the functions of linerun::commands):
+// it returns its block to let the run go on, or null to stop it (an error
+// when errorCode is set, else a normal end).
+using Handler = ArgBlock* (*)(Interpreter& in, ArgBlock* block);
 
 inline constexpr int kScratchTextSize = 65535;
 inline constexpr int kControlStackEntries = 1024;
@@ -76,7 +77,9 @@ class Interpreter {
   int LineOpcodeAt(uint32_t index) const;
 
   // Runs the handler of a decoded block. Opcodes without any handler slot
-  // (249 and above) are refused with errorCode 1 instead of being dispatched.
+  // (249 and above) are refused with errorCode 1 instead of being dispatched;
+  // a count of arguments the command's rule does not admit stops it with the
+  // rule's code before its handler runs, where the table says so.
   ArgBlock* Dispatch(ArgBlock* block);
 
   // Symbols.
@@ -136,9 +139,8 @@ class Interpreter {
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
 
-  // Command handlers, named as the commands they run. Each area defines its
-  // own in its folder; opcodes.def wires the built ones into the table.
-  ArgBlock* NoOpHandler(ArgBlock* block);
+  // Command handlers still kept as members, named as the commands they run;
+  // the command table reaches them through commands/member_handlers.cpp.
   // Program text and values
   ArgBlock* OP_ASSIGN(ArgBlock* block);
   ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
