@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
-#include "commands/math/random.h"
 #include "core/command_budget.h"
 #include "core/error_codes.h"
 #include "core/opcode_table.h"
@@ -100,8 +98,6 @@ int32_t Interpreter::Initialise() {
     Reset("Out of Memory");
     return 0;
   }
-  random.Seed(static_cast<uint32_t>(std::time(nullptr)) >> 1);
-  random.Next();
   initialised = 1;
   return 1;
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/area_state.h"
 #include "core/arg_block.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
@@ -11,7 +14,6 @@
 #include "core/opcodes.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
-#include "commands/math/random.h"
 #include "symbols/symbol.h"
 
 namespace linerun {
@@ -101,6 +103,12 @@ class Interpreter {
     ++symbol->holds;
     holds_.push_back(symbol);
   }
+  // Keeps a variable made by NEW, in no chain, to be released with the run
+  // at the latest.
+  void KeepUnnamed(Symbol* variable) { unnamed_.push_back(variable); }
+  // Declares the members of one user-type instance (NEW, DIM).
+  bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
+
   // Gives back the holds the running command itself has taken: a command
   // that releases a variable (ERASE) has looked it up too.
   void DropOwnHolds() { DropHoldsTo(commandHoldMark_); }
@@ -122,6 +130,14 @@ class Interpreter {
   void SetResources(const ResourceDirectory* resources) { resources_ = resources; }
   const ResourceDirectory* resources() const { return resources_; }
   HandleTable& handles() { return handles_; }
+
+  // The state of a command area (see area_state.h), made on first use.
+  template <typename State>
+  State& Area() {
+    std::unique_ptr<AreaState>& slot = areaStates_[static_cast<size_t>(State::kSlot)];
+    if (slot == nullptr) slot = std::make_unique<State>();
+    return static_cast<State&>(*slot);
+  }
 
   // Argument i of a block as a value of the wanted type (a TypeCode or a
   // WantedGroup); false with errorCode set when there is none.
@@ -170,90 +186,12 @@ class Interpreter {
   // Console (src/commands/console)
   ArgBlock* OP_PRINT(ArgBlock* block);
   ArgBlock* OP_INPUT_LINE(ArgBlock* block);
-  ArgBlock* OP_SET_CURSOR(ArgBlock* block);
-  ArgBlock* OP_CLEAR_SCREEN(ArgBlock* block);
-  ArgBlock* OP_SET_COLOR(ArgBlock* block);
-  ArgBlock* OP_POLL_KEY(ArgBlock* block);
-  ArgBlock* OP_GET_KEY_STATE(ArgBlock* block);
   // Files (src/commands/files)
-  ArgBlock* OP_OPEN_FILE(ArgBlock* block);
-  ArgBlock* OP_CLOSE_FILE(ArgBlock* block);
-  ArgBlock* OP_READ_FILE(ArgBlock* block);
-  ArgBlock* OP_WRITE_FILE(ArgBlock* block);
-  ArgBlock* OP_TEST_END_OF_FILE(ArgBlock* block);
-  ArgBlock* OP_SEEK_FILE(ArgBlock* block);
-  ArgBlock* OP_READ_RECORD(ArgBlock* block);
-  ArgBlock* OP_WRITE_RECORD(ArgBlock* block);
-  ArgBlock* OP_COPY_FILE(ArgBlock* block);
-  ArgBlock* OP_DELETE_FILE(ArgBlock* block);
-  ArgBlock* OP_CREATE_DIRECTORY(ArgBlock* block);
-  ArgBlock* OP_REMOVE_DIRECTORY(ArgBlock* block);
-  ArgBlock* OP_START_FILE_SEARCH(ArgBlock* block);
-  ArgBlock* OP_NEXT_FILE_NAME(ArgBlock* block);
-  ArgBlock* OP_END_FILE_SEARCH(ArgBlock* block);
   // Strings (src/commands/strings)
-  ArgBlock* OP_TAKE_SUBSTRING(ArgBlock* block);
-  ArgBlock* OP_TAKE_LEFT(ArgBlock* block);
-  ArgBlock* OP_TAKE_RIGHT(ArgBlock* block);
-  ArgBlock* OP_JOIN_TEXTS(ArgBlock* block);
-  ArgBlock* OP_GET_LENGTH(ArgBlock* block);
-  ArgBlock* OP_GET_CHAR_CODE(ArgBlock* block);
-  ArgBlock* OP_MAKE_CHAR(ArgBlock* block);
-  ArgBlock* OP_PARSE_NUMBER(ArgBlock* block);
-  ArgBlock* OP_REPEAT_CHAR(ArgBlock* block);
-  ArgBlock* OP_MAKE_SPACES(ArgBlock* block);
-  ArgBlock* OP_TRIM_LEFT(ArgBlock* block);
-  ArgBlock* OP_TRIM_RIGHT(ArgBlock* block);
-  ArgBlock* OP_FIND_TEXT(ArgBlock* block);
-  ArgBlock* OP_TO_UPPER(ArgBlock* block);
-  ArgBlock* OP_TO_LOWER(ArgBlock* block);
-  ArgBlock* OP_FORMAT_HEX(ArgBlock* block);
-  ArgBlock* OP_OVERWRITE_TEXT(ArgBlock* block);
-  ArgBlock* OP_DEFINE_NAMED_VALUE(ArgBlock* block);
-  ArgBlock* OP_NUMBER_TO_TEXT(ArgBlock* block);
-  ArgBlock* OP_FORMAT_TEMPLATE(ArgBlock* block);
   // Math (src/commands/math)
-  ArgBlock* OP_CALC_SIN(ArgBlock* block);
-  ArgBlock* OP_CALC_COS(ArgBlock* block);
-  ArgBlock* OP_CALC_TAN(ArgBlock* block);
-  ArgBlock* OP_CALC_ASIN(ArgBlock* block);
-  ArgBlock* OP_CALC_ACOS(ArgBlock* block);
-  ArgBlock* OP_CALC_ATAN(ArgBlock* block);
-  ArgBlock* OP_CALC_ABS(ArgBlock* block);
-  ArgBlock* OP_CALC_CEIL(ArgBlock* block);
-  ArgBlock* OP_CALC_FLOOR(ArgBlock* block);
-  ArgBlock* OP_CALC_SQRT(ArgBlock* block);
-  ArgBlock* OP_CALC_EXP(ArgBlock* block);
-  ArgBlock* OP_MAKE_RANDOM(ArgBlock* block);
-  ArgBlock* OP_TRUNCATE_TO_INT(ArgBlock* block);
-  ArgBlock* OP_CALC_SINH(ArgBlock* block);
-  ArgBlock* OP_CALC_COSH(ArgBlock* block);
-  ArgBlock* OP_CALC_TANH(ArgBlock* block);
-  ArgBlock* OP_CALC_LOG(ArgBlock* block);
-  ArgBlock* OP_CALC_LOG10(ArgBlock* block);
-  ArgBlock* OP_CALC_SIGN(ArgBlock* block);
-  ArgBlock* OP_INVERT_BITS(ArgBlock* block);
   // External code and memory (src/commands/external)
-  ArgBlock* OP_CALL_LIBRARY_FUNCTION(ArgBlock* block);
-  ArgBlock* OP_RELEASE_LIBRARY(ArgBlock* block);
-  ArgBlock* OP_ALLOCATE_MEMORY(ArgBlock* block);
-  ArgBlock* OP_FREE_MEMORY(ArgBlock* block);
-  ArgBlock* OP_READ_MEMORY(ArgBlock* block);
-  ArgBlock* OP_WRITE_MEMORY(ArgBlock* block);
-  ArgBlock* OP_NEW_OBJECT(ArgBlock* block);
-  ArgBlock* OP_DELETE_OBJECT(ArgBlock* block);
   ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
   // System services (src/commands/system)
-  ArgBlock* OP_SHELL_OPEN(ArgBlock* block);
-  ArgBlock* OP_PLAY_SOUND(ArgBlock* block);
-  ArgBlock* OP_SHOW_MESSAGE_BOX(ArgBlock* block);
-  ArgBlock* OP_LOAD_RESOURCE(ArgBlock* block);
-  ArgBlock* OP_GET_DATE_TEXT(ArgBlock* block);
-  ArgBlock* OP_GET_TIME_TEXT(ArgBlock* block);
-  ArgBlock* OP_GET_DAY_SECONDS(ArgBlock* block);
-  ArgBlock* OP_GET_PROGRAM_DIRECTORY(ArgBlock* block);
-  ArgBlock* OP_GET_TARGET_TYPE(ArgBlock* block);
-  ArgBlock* OP_TEST_HAS_BLOCK(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
@@ -296,7 +234,6 @@ class Interpreter {
   int32_t* controlStack = nullptr;
   uint32_t controlTop = 0;
   Handler handlerTable[kHandlerSlots];
-  RandomGenerator random;
 
  private:
   void BuildBuiltInSymbols();
@@ -317,7 +254,6 @@ class Interpreter {
   bool AppendPrintedValue(const ArgValue& value, std::string& out);
   bool StoreInputLine(Symbol* target, const char* line);
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
-  bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);
   int64_t ScanForBlockEnd(int scanKind) const;
@@ -332,7 +268,6 @@ class Interpreter {
   bool BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender);
   Symbol* FindRoutine(const char* written);
   bool RunCallBody(ArgBlock* block);
-  ArgBlock* TransferMemoryRecord(ArgBlock* block, bool toBlock);
   bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
   bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
@@ -369,23 +304,10 @@ class Interpreter {
   std::vector<ArgBlock*> spareArgBlocks_;
   const ResourceDirectory* resources_ = nullptr;
 
-  // Files helpers.
-  // The directory searches the program started and has not ended, owned
-  // here so that those it never ends go with the interpreter
-  // (src/commands/files/file_search.cpp).
-  struct FileSearchPool {
-    FileSearchPool() = default;
-    FileSearchPool(const FileSearchPool&) = delete;
-    FileSearchPool& operator=(const FileSearchPool&) = delete;
-    ~FileSearchPool();
-    std::vector<class FileFinder*> live;
-  };
-  FileSearchPool fileSearches_;
-
-  // System helpers.
-  // Stops a sound the program is playing and waits for its player thread,
-  // so none outlives the run (src/commands/system/play_sound.cpp).
-  void StopSounds();
+  // The command areas' own state, by AreaSlot; empty until first used.
+  std::array<std::unique_ptr<AreaState>, static_cast<size_t>(AreaSlot::Count)> areaStates_;
+  // Tells every area state that exists that the run is being reset.
+  void ResetAreaStates();
 
   // Expression evaluator state.
   // Working storage of nested evaluations: one frame per nesting depth,
