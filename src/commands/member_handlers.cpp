@@ -9,8 +9,6 @@ namespace linerun::commands {
 #define MEMBER_HANDLER(handler, member) \
   ArgBlock* handler(Interpreter& in, ArgBlock* block) { return in.member(block); }
 
-MEMBER_HANDLER(Print, OP_PRINT)
-MEMBER_HANDLER(InputLine, OP_INPUT_LINE)
 MEMBER_HANDLER(BeginCountedLoop, OP_BEGIN_COUNTED_LOOP)
 MEMBER_HANDLER(EndCountedLoop, OP_END_COUNTED_LOOP)
 MEMBER_HANDLER(BeginWhileLoop, OP_BEGIN_WHILE_LOOP)

@@ -150,6 +150,11 @@ class Interpreter {
   void ReturnFloat(ArgBlock* block, float value);
   void ReturnDouble(ArgBlock* block, double value);
 
+  // PRINT's text of one value, and INPUT's storing of the line read
+  // (src/commands/console/print_input.cpp).
+  bool AppendPrintedValue(const ArgValue& value, std::string& out);
+  bool StoreInputLine(Symbol* target, const char* line);
+
   // Member-by-member copy of one user-type instance into another.
   bool CopyRecord(Symbol* destination, Symbol* source);
   // The head record of a user-type instance whose cell is at `cell`, or null.
@@ -184,8 +189,6 @@ class Interpreter {
   ArgBlock* OP_RETURN_ZERO(ArgBlock* block);
   ArgBlock* OP_SET_AUTO_DECLARE(ArgBlock* block);
   // Console (src/commands/console)
-  ArgBlock* OP_PRINT(ArgBlock* block);
-  ArgBlock* OP_INPUT_LINE(ArgBlock* block);
   // Files (src/commands/files)
   // Strings (src/commands/strings)
   // Math (src/commands/math)
@@ -251,8 +254,6 @@ class Interpreter {
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
   void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool AppendPrintedValue(const ArgValue& value, std::string& out);
-  bool StoreInputLine(Symbol* target, const char* line);
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);

@@ -9,6 +9,7 @@
 
 #include "core/clib.h"
 #include "core/decoder.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
@@ -99,7 +100,7 @@ bool Interpreter::AppendPrintedValue(const ArgValue& value, std::string& out) {
   return true;
 }
 
-ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
+ArgBlock* commands::Print(Interpreter& in, ArgBlock* block) {
   const bool toFile = block->toFile != 0;
   // The line is built here, not in shared storage: a value may be a call
   // that prints a line of its own meanwhile.
@@ -107,20 +108,20 @@ ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
   ArgValue value;
   for (int i = toFile ? 1 : 0; i < block->argCount; ++i) {
     if (block->args[i][0] == '\0') continue;
-    if (!GetArgValue(value, block, i, WANT_ANY)) return nullptr;
-    AppendPrintedValue(value, out);
+    if (!in.GetArgValue(value, block, i, WANT_ANY)) return nullptr;
+    in.AppendPrintedValue(value, out);
   }
   const bool lastEmpty = block->argCount > 0 && block->args[block->argCount - 1][0] == '\0';
   if (toFile) {
     out += '\n';
     block->toFile = 0;
-    Symbol* file = FindSymbol(block->args[0], nullptr, false);
+    Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
     if (file == nullptr) return nullptr;
     uint32_t handle = 0;
     if (file->data != nullptr) std::memcpy(&handle, file->data, sizeof handle);
-    auto* stream = static_cast<platform::Stream*>(handles_.Resolve(handle, HandleKind::Stream));
+    auto* stream = static_cast<platform::Stream*>(in.handles().Resolve(handle, HandleKind::Stream));
     if (file->type != FILE_T || stream == nullptr) {
-      errorCode = kErrFileNotOpen;
+      in.errorCode = kErrFileNotOpen;
       return nullptr;
     }
     platform::Write(stream, out.data(), out.size());
@@ -131,35 +132,35 @@ ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
   return block;
 }
 
-ArgBlock* Interpreter::OP_INPUT_LINE(ArgBlock* block) {
+ArgBlock* commands::InputLine(Interpreter& in, ArgBlock* block) {
   if (block->argCount == 0) {
-    errorCode = kErrArgumentCount;
+    in.errorCode = kErrArgumentCount;
     return nullptr;
   }
   int targetIndex = 0;
   if (*SkipBlanks(block->args[0]) == '"') {
     if (block->argCount < 2) {
-      errorCode = kErrArgumentCount;
+      in.errorCode = kErrArgumentCount;
       return nullptr;
     }
     const uint16_t argCount = block->argCount;
     block->argCount = 1;
     block->resultType = kNoLineEnd;
-    ArgBlock* printed = OP_PRINT(block);
+    ArgBlock* printed = commands::Print(in, block);
     block->argCount = argCount;
     block->resultType = kNoResult;
     if (printed == nullptr) return nullptr;
     targetIndex = 1;
   }
-  Symbol* target = FindSymbol(block->args[targetIndex], nullptr, false);
+  Symbol* target = in.FindSymbol(block->args[targetIndex], nullptr, false);
   if (target == nullptr) return nullptr;
   platform::FlushStandardOutput();
   char line[kInputLineSize];
   if (!platform::ReadLine(platform::StandardInput(), line, sizeof line)) {
-    errorCode = kErrEndOfInput;
+    in.errorCode = kErrEndOfInput;
     return nullptr;
   }
-  return StoreInputLine(target, line) ? block : nullptr;
+  return in.StoreInputLine(target, line) ? block : nullptr;
 }
 
 bool Interpreter::StoreInputLine(Symbol* target, const char* line) {
