@@ -7,7 +7,6 @@
 #include "core/error_codes.h"
 #include "core/opcode_table.h"
 #include "platform/platform.h"
-#include "symbols/type_def.h"
 
 namespace linerun {
 namespace {

@@ -1,15 +1,7 @@
 #pragma once
-#include <cstdint>
+#include "core/control_frames.h"
 
 namespace linerun {
-
-// Markers of the control stack's frames. All lie above 89999, which is how
-// a return tells loop and selection frames from data it must not touch.
-inline constexpr int32_t kCallMark = 90000;
-inline constexpr int32_t kSelectMark = 90001;
-inline constexpr int32_t kRepeatMark = 90002;
-inline constexpr int32_t kWhileMark = 90003;
-inline constexpr int32_t kHighestValueEntry = 89999;
 
 // The forward scans for the end of a block, by the command that makes them.
 enum BlockScan : int {
