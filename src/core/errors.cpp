@@ -72,7 +72,7 @@ int32_t Interpreter::Reset(const char* message) {
   while (!unnamed_.empty()) ReleaseVariable(unnamed_.Newest());
   FreeSymbols(&stdoutSymbol, false);
   LinkBuiltInSymbols();
-  StopSounds();
+  ResetAreaStates();
   // Blocks the program never released go with the run.
   handles_.ReleaseAll(HandleKind::MemoryBlock, [](void* block) { FreeBlock(static_cast<unsigned char*>(block)); });
   activeCallHeads_.clear();
@@ -138,6 +138,12 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
       std::free(symbol);
     }
     symbol = previous;
+  }
+}
+
+void Interpreter::ResetAreaStates() {
+  for (std::unique_ptr<AreaState>& state : areaStates_) {
+    if (state != nullptr) state->OnReset();
   }
 }
 

@@ -2,7 +2,7 @@
 // line: the name that failed and where the active calls came from.
 #include <cstring>
 
-#include "commands/control/control_stack.h"
+#include "core/control_frames.h"
 #include "core/interpreter.h"
 
 namespace linerun {

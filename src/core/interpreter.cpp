@@ -3,13 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "commands/math/random.h"
 #include "core/command_budget.h"
 #include "core/error_codes.h"
 #include "core/opcode_table.h"
 #include "platform/platform.h"
-#include "platform/system.h"
-#include "symbols/type_def.h"
 
 namespace linerun {
 namespace {
@@ -99,8 +96,6 @@ int32_t Interpreter::Initialise() {
     Reset("Out of Memory");
     return 0;
   }
-  random.Seed(static_cast<uint32_t>(platform::SecondsSinceEpoch()) >> 1);
-  random.Next();
   initialised = 1;
   return 1;
 }
@@ -116,14 +111,19 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
     return nullptr;
   }
 #endif
-  // Taken into a local first: indexing the table inside the member call
-  // expression trips a false bounds report in the sanitizer build.
+  const ArgRule& rule = kArgRules[block->opcode];
+  if (rule.checkedByDispatcher && !rule.Admits(block->argCount)) {
+    errorCode = rule.errorCode;
+    return nullptr;
+  }
+  // Taken into a local first: indexing the table inside the call expression
+  // tripped a false bounds report in the sanitizer build.
   const Handler handler = handlerTable[block->opcode];
   // The holds this command takes go when it ends (see Hold).
   const size_t outerMark = commandHoldMark_;
   commandHoldMark_ = holds_.size();
   ++dispatchDepth_;
-  ArgBlock* result = (this->*handler)(block);
+  ArgBlock* result = handler(*this, block);
   --dispatchDepth_;
   DropHoldsTo(commandHoldMark_);
   commandHoldMark_ = outerMark;
@@ -171,7 +171,5 @@ int32_t Interpreter::Run() {
   ShowError();
   return result;
 }
-
-ArgBlock* Interpreter::NoOpHandler(ArgBlock* block) { return block; }
 
 }  // namespace linerun

@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/area_state.h"
 #include "core/arg_block.h"
 #include "core/block_scan.h"
 #include "core/handle_table.h"
@@ -13,9 +15,8 @@
 #include "core/opcodes.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
-#include "commands/math/random.h"
-#include "symbols/chain_index.h"
 #include "core/insertion_ordered_set.h"
+#include "symbols/chain_index.h"
 #include "symbols/symbol.h"
 
 namespace linerun {
@@ -32,9 +33,10 @@ struct FramePoolDeleter {
 struct ArgValue;
 class ResourceDirectory;
 
-// Every command handler has this form: it returns its block to let the run
-// go on, or null to stop it (an error when errorCode is set, else a normal end).
-using Handler = ArgBlock* (Interpreter::*)(ArgBlock*);
+// Every command handler has this form (the functions of linerun::commands):
+// it returns its block to let the run go on, or null to stop it (an error
+// when errorCode is set, else a normal end).
+using Handler = ArgBlock* (*)(Interpreter& in, ArgBlock* block);
 
 inline constexpr int kScratchTextSize = 65535;
 inline constexpr int kControlStackEntries = 1024;
@@ -91,9 +93,11 @@ class Interpreter {
   int64_t FindBlockEnd(uint32_t opener, BlockKind kind) const;
 
   // Runs the handler of a decoded block. Opcodes without any handler slot
-  // (249 and above) are refused with errorCode 1 instead of being dispatched.
-  // Gives the block back to go on, or null to stop: null whenever errorCode
-  // is set, so that a caller needs to look at the result only.
+  // (249 and above) are refused with errorCode 1 instead of being dispatched;
+  // a count of arguments the command's rule does not admit stops it with the
+  // rule's code before its handler runs, where the table says so. Gives the
+  // block back to go on, or null to stop: null whenever errorCode is set, so
+  // that a caller needs to look at the result only.
   ArgBlock* Dispatch(ArgBlock* block);
 
   // The one way a line runs: decoded into `block`, then dispatched. A
@@ -143,6 +147,12 @@ class Interpreter {
     ++symbol->holds;
     holds_.push_back(symbol);
   }
+  // Keeps a variable made by NEW, in no chain, to be released with the run
+  // at the latest.
+  void KeepUnnamed(Symbol* variable) { unnamed_.Add(variable); }
+  // Declares the members of one user-type instance (NEW, DIM).
+  bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
+
   // Gives back the holds the running command itself has taken: a command
   // that releases a variable (ERASE) has looked it up too.
   void DropOwnHolds() { DropHoldsTo(commandHoldMark_); }
@@ -165,6 +175,14 @@ class Interpreter {
   const ResourceDirectory* resources() const { return resources_; }
   HandleTable& handles() { return handles_; }
 
+  // The state of a command area (see area_state.h), made on first use.
+  template <typename State>
+  State& Area() {
+    std::unique_ptr<AreaState>& slot = areaStates_[static_cast<size_t>(State::kSlot)];
+    if (slot == nullptr) slot = std::make_unique<State>();
+    return static_cast<State&>(*slot);
+  }
+
   // Argument i of a block as a value of the wanted type (a TypeCode or a
   // WantedGroup); false with errorCode set when there is none.
   bool GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted);
@@ -176,14 +194,18 @@ class Interpreter {
   void ReturnFloat(ArgBlock* block, float value);
   void ReturnDouble(ArgBlock* block, double value);
 
+  // PRINT's text of one value, and INPUT's storing of the line read
+  // (src/commands/console/print_input.cpp).
+  bool AppendPrintedValue(const ArgValue& value, std::string& out);
+  bool StoreInputLine(Symbol* target, const char* line);
+
   // Member-by-member copy of one user-type instance into another.
   bool CopyRecord(Symbol* destination, Symbol* source);
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
 
-  // Command handlers, named as the commands they run. Each area defines its
-  // own in its folder; opcodes.def wires the built ones into the table.
-  ArgBlock* NoOpHandler(ArgBlock* block);
+  // Command handlers still kept as members, named as the commands they run;
+  // the command table reaches them through commands/member_handlers.cpp.
   // Program text and values
   ArgBlock* OP_ASSIGN(ArgBlock* block);
   ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
@@ -211,92 +233,12 @@ class Interpreter {
   ArgBlock* OP_RETURN_ZERO(ArgBlock* block);
   ArgBlock* OP_SET_AUTO_DECLARE(ArgBlock* block);
   // Console (src/commands/console)
-  ArgBlock* OP_PRINT(ArgBlock* block);
-  ArgBlock* OP_INPUT_LINE(ArgBlock* block);
-  ArgBlock* OP_SET_CURSOR(ArgBlock* block);
-  ArgBlock* OP_CLEAR_SCREEN(ArgBlock* block);
-  ArgBlock* OP_SET_COLOR(ArgBlock* block);
-  ArgBlock* OP_POLL_KEY(ArgBlock* block);
-  ArgBlock* OP_GET_KEY_STATE(ArgBlock* block);
   // Files (src/commands/files)
-  ArgBlock* OP_OPEN_FILE(ArgBlock* block);
-  ArgBlock* OP_CLOSE_FILE(ArgBlock* block);
-  ArgBlock* OP_READ_FILE(ArgBlock* block);
-  ArgBlock* OP_WRITE_FILE(ArgBlock* block);
-  ArgBlock* OP_TEST_END_OF_FILE(ArgBlock* block);
-  ArgBlock* OP_SEEK_FILE(ArgBlock* block);
-  ArgBlock* OP_READ_RECORD(ArgBlock* block);
-  ArgBlock* OP_WRITE_RECORD(ArgBlock* block);
-  ArgBlock* OP_COPY_FILE(ArgBlock* block);
-  ArgBlock* OP_DELETE_FILE(ArgBlock* block);
-  ArgBlock* OP_CREATE_DIRECTORY(ArgBlock* block);
-  ArgBlock* OP_REMOVE_DIRECTORY(ArgBlock* block);
-  ArgBlock* OP_START_FILE_SEARCH(ArgBlock* block);
-  ArgBlock* OP_NEXT_FILE_NAME(ArgBlock* block);
-  ArgBlock* OP_END_FILE_SEARCH(ArgBlock* block);
   // Strings (src/commands/strings)
-  ArgBlock* OP_TAKE_SUBSTRING(ArgBlock* block);
-  ArgBlock* OP_TAKE_LEFT(ArgBlock* block);
-  ArgBlock* OP_TAKE_RIGHT(ArgBlock* block);
-  ArgBlock* OP_JOIN_TEXTS(ArgBlock* block);
-  ArgBlock* OP_GET_LENGTH(ArgBlock* block);
-  ArgBlock* OP_GET_CHAR_CODE(ArgBlock* block);
-  ArgBlock* OP_MAKE_CHAR(ArgBlock* block);
-  ArgBlock* OP_PARSE_NUMBER(ArgBlock* block);
-  ArgBlock* OP_REPEAT_CHAR(ArgBlock* block);
-  ArgBlock* OP_MAKE_SPACES(ArgBlock* block);
-  ArgBlock* OP_TRIM_LEFT(ArgBlock* block);
-  ArgBlock* OP_TRIM_RIGHT(ArgBlock* block);
-  ArgBlock* OP_FIND_TEXT(ArgBlock* block);
-  ArgBlock* OP_TO_UPPER(ArgBlock* block);
-  ArgBlock* OP_TO_LOWER(ArgBlock* block);
-  ArgBlock* OP_FORMAT_HEX(ArgBlock* block);
-  ArgBlock* OP_OVERWRITE_TEXT(ArgBlock* block);
-  ArgBlock* OP_DEFINE_NAMED_VALUE(ArgBlock* block);
-  ArgBlock* OP_NUMBER_TO_TEXT(ArgBlock* block);
-  ArgBlock* OP_FORMAT_TEMPLATE(ArgBlock* block);
   // Math (src/commands/math)
-  ArgBlock* OP_CALC_SIN(ArgBlock* block);
-  ArgBlock* OP_CALC_COS(ArgBlock* block);
-  ArgBlock* OP_CALC_TAN(ArgBlock* block);
-  ArgBlock* OP_CALC_ASIN(ArgBlock* block);
-  ArgBlock* OP_CALC_ACOS(ArgBlock* block);
-  ArgBlock* OP_CALC_ATAN(ArgBlock* block);
-  ArgBlock* OP_CALC_ABS(ArgBlock* block);
-  ArgBlock* OP_CALC_CEIL(ArgBlock* block);
-  ArgBlock* OP_CALC_FLOOR(ArgBlock* block);
-  ArgBlock* OP_CALC_SQRT(ArgBlock* block);
-  ArgBlock* OP_CALC_EXP(ArgBlock* block);
-  ArgBlock* OP_MAKE_RANDOM(ArgBlock* block);
-  ArgBlock* OP_TRUNCATE_TO_INT(ArgBlock* block);
-  ArgBlock* OP_CALC_SINH(ArgBlock* block);
-  ArgBlock* OP_CALC_COSH(ArgBlock* block);
-  ArgBlock* OP_CALC_TANH(ArgBlock* block);
-  ArgBlock* OP_CALC_LOG(ArgBlock* block);
-  ArgBlock* OP_CALC_LOG10(ArgBlock* block);
-  ArgBlock* OP_CALC_SIGN(ArgBlock* block);
-  ArgBlock* OP_INVERT_BITS(ArgBlock* block);
   // External code and memory (src/commands/external)
-  ArgBlock* OP_CALL_LIBRARY_FUNCTION(ArgBlock* block);
-  ArgBlock* OP_RELEASE_LIBRARY(ArgBlock* block);
-  ArgBlock* OP_ALLOCATE_MEMORY(ArgBlock* block);
-  ArgBlock* OP_FREE_MEMORY(ArgBlock* block);
-  ArgBlock* OP_READ_MEMORY(ArgBlock* block);
-  ArgBlock* OP_WRITE_MEMORY(ArgBlock* block);
-  ArgBlock* OP_NEW_OBJECT(ArgBlock* block);
-  ArgBlock* OP_DELETE_OBJECT(ArgBlock* block);
   ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
   // System services (src/commands/system)
-  ArgBlock* OP_SHELL_OPEN(ArgBlock* block);
-  ArgBlock* OP_PLAY_SOUND(ArgBlock* block);
-  ArgBlock* OP_SHOW_MESSAGE_BOX(ArgBlock* block);
-  ArgBlock* OP_LOAD_RESOURCE(ArgBlock* block);
-  ArgBlock* OP_GET_DATE_TEXT(ArgBlock* block);
-  ArgBlock* OP_GET_TIME_TEXT(ArgBlock* block);
-  ArgBlock* OP_GET_DAY_SECONDS(ArgBlock* block);
-  ArgBlock* OP_GET_PROGRAM_DIRECTORY(ArgBlock* block);
-  ArgBlock* OP_GET_TARGET_TYPE(ArgBlock* block);
-  ArgBlock* OP_TEST_HAS_BLOCK(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
@@ -339,7 +281,6 @@ class Interpreter {
   int32_t* controlStack = nullptr;
   uint32_t controlTop = 0;
   Handler handlerTable[kHandlerSlots];
-  RandomGenerator random;
 
  private:
   void BuildBuiltInSymbols();
@@ -358,9 +299,7 @@ class Interpreter {
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
   void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool StoreInputLine(Symbol* target, const char* line);
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
-  bool DeclareInstances(Symbol* symbol, const TypeDef* type, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);
   bool CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size);
@@ -374,7 +313,6 @@ class Interpreter {
   bool BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender);
   Symbol* FindRoutine(const char* written);
   bool RunCallBody(ArgBlock* block);
-  ArgBlock* TransferMemoryRecord(ArgBlock* block, bool toBlock);
   bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
   bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
@@ -413,23 +351,10 @@ class Interpreter {
   std::vector<ArgBlock*> spareArgBlocks_;
   const ResourceDirectory* resources_ = nullptr;
 
-  // Files helpers.
-  // The directory searches the program started and has not ended, owned
-  // here so that those it never ends go with the interpreter
-  // (src/commands/files/file_search.cpp).
-  struct FileSearchPool {
-    FileSearchPool() = default;
-    FileSearchPool(const FileSearchPool&) = delete;
-    FileSearchPool& operator=(const FileSearchPool&) = delete;
-    ~FileSearchPool();
-    std::vector<class FileFinder*> live;
-  };
-  FileSearchPool fileSearches_;
-
-  // System helpers.
-  // Stops a sound the program is playing and waits for its player thread,
-  // so none outlives the run (src/commands/system/play_sound.cpp).
-  void StopSounds();
+  // The command areas' own state, by AreaSlot; empty until first used.
+  std::array<std::unique_ptr<AreaState>, static_cast<size_t>(AreaSlot::Count)> areaStates_;
+  // Tells every area state that exists that the run is being reset.
+  void ResetAreaStates();
 
   // The expression evaluator's working storage (src/expr): opaque here,
   // made on the first evaluation and freed with the interpreter.

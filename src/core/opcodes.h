@@ -5,10 +5,10 @@
 namespace linerun {
 
 // Opcode numbers, from the one table of commands (opcodes.def). Inside
-// Interpreter members the handlers of the same names hide these, so write
+// Interpreter members the handlers still kept there hide these, so write
 // Opcode::OP_NAME there.
 enum Opcode : uint16_t {
-#define OPCODE(number, name, handler) name = number,
+#define OPCODE(number, name, ...) name = number,
 #include "core/opcodes.def"
 #undef OPCODE
 };

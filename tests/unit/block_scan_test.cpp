@@ -9,17 +9,17 @@ namespace linerun {
 namespace {
 
 using testing::ProgramRun;
-using testing::Token;
+using testing::Op;
 
 // Ends found from one program text: nesting of the same kind, a single-line
 // IF that opens nothing, an ELSE that ends only the false branch at its own
 // level, a type body closed by the bare word, and a type opened inside one.
 TEST(BlockScan, FindsTheEndOfEachKindOfBlock) {
-  const std::string ifToken = Token(6), endIf = Token(7), elseToken = Token(55);
-  const std::string select = Token(41), endSelect = Token(43), type = Token(74), endType = Token(75);
+  const std::string ifToken = Op(6), endIf = Op(7), elseToken = Op(55);
+  const std::string select = Op(41), endSelect = Op(43), type = Op(74), endType = Op(75);
   const std::string lines[] = {
       ifToken + " a",                         // 0
-      ifToken + " b " + Token(218) + " x",    // 1
+      ifToken + " b " + Op(218) + " x",    // 1
       ifToken + " c",                         // 2
       elseToken,                              // 3
       endIf,                                  // 4

@@ -62,6 +62,10 @@ struct TestInterpreter : Interpreter {
     }
     return block;
   }
+  // The form the handler table holds.
+  static ArgBlock* FakeHandler(Interpreter& in, ArgBlock* block) {
+    return static_cast<TestInterpreter&>(in).FakeCall(block);
+  }
 
   std::vector<Call> calls;
   int32_t resultType = kNoResult;
@@ -75,7 +79,7 @@ class EvaluatorTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(in_.Initialise());
     for (int opcode : {int{Opcode::OP_CALL_SUB}, int{Opcode::OP_CALL_LIBRARY_FUNCTION}, kFakeCommand}) {
-      in_.handlerTable[opcode] = static_cast<Handler>(&TestInterpreter::FakeCall);
+      in_.handlerTable[opcode] = &TestInterpreter::FakeHandler;
     }
   }
 
@@ -435,7 +439,7 @@ TEST_F(EvaluatorTest, NestedEvaluationsKeepTheOuterOnesState) {
 // on every run; the sanitizer build checks that nothing is overrun.
 TEST_F(EvaluatorTest, RandomBytesEndInAValueOrAnError) {
   // No real command may run from random text: every opcode is the fake.
-  for (Handler& handler : in_.handlerTable) handler = static_cast<Handler>(&TestInterpreter::FakeCall);
+  for (Handler& handler : in_.handlerTable) handler = &TestInterpreter::FakeHandler;
   Answer(INT, Bytes(int32_t{3}));
   Routine("f");
   Variable("n", INT, Bytes(int32_t{4}));

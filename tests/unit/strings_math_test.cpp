@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "commands/math/random.h"
 #include "core/error_codes.h"
 #include "core/opcodes.h"
 #include "platform/files.h"
@@ -65,7 +66,7 @@ TEST_F(CommandTest, RandomScalesEachNextValueByItsArgument) {
       {0, "10", 0.0},                  {16384, "3", 1.5},                {16384, "0", 0.0},
   };
   for (const Case& c : cases) {
-    in_.random.Seed(SeedGiving(c.value));
+    RandomOf(in_).Seed(SeedGiving(c.value));
     ASSERT_TRUE(Run(rnd + " " + c.argument));
     EXPECT_EQ(in_.mainArgs->resultType, DOUBLE);
     EXPECT_EQ(DoubleResult(), c.expected) << c.value << " " << c.argument;
@@ -73,7 +74,7 @@ TEST_F(CommandTest, RandomScalesEachNextValueByItsArgument) {
   // One value per call, in the generator's order.
   RandomGenerator expected;
   expected.Seed(12345);
-  in_.random.Seed(12345);
+  RandomOf(in_).Seed(12345);
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(Run(rnd + " 32768"));
     EXPECT_EQ(DoubleResult(), expected.Next());

@@ -22,7 +22,7 @@ struct OpcodeRow {
 };
 
 constexpr OpcodeRow kOpcodes[] = {
-#define OPCODE(number, name, handler) {number, #name},
+#define OPCODE(number, name, ...) {number, #name},
 #include "core/opcodes.def"
 #undef OPCODE
 };

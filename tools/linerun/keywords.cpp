@@ -9,151 +9,79 @@
 namespace linerun::tool {
 namespace {
 
-using Keyword = KeywordSpelling;
+// Where a keyword is one (opcodes.def, the form column).
+enum class Form { CALL, BARE };
 
-// Every one-word spelling. Opcodes 5, 44 and 79 have two spellings each;
-// opcodes 7, 43, 52 and 75 also have two-word forms (below).
-constexpr Keyword kKeywords[] = {
-    {"PRINT", OP_PRINT},
-    {"INPUT", OP_INPUT_LINE},
-    {"FOR", OP_BEGIN_COUNTED_LOOP},
-    {"NEXT", OP_END_COUNTED_LOOP},
-    {"WHILE", OP_BEGIN_WHILE_LOOP},
-    {"WEND", OP_END_WHILE_LOOP},
-    {"ENDWHILE", OP_END_WHILE_LOOP},
-    {"IF", OP_IF},
-    {"ENDIF", OP_END_IF},
-    {"GOTO", OP_GOTO},
-    {"OPEN", OP_OPEN_FILE},
-    {"CLOSE", OP_CLOSE_FILE},
-    {"READ", OP_READ_FILE},
-    {"WRITE", OP_WRITE_FILE},
-    {"LET", OP_ASSIGN},
-    {"DIM", OP_DECLARE_VARIABLES},
-    {"END", OP_END_PROGRAM},
-    {"LABEL", OP_LABEL},
-    {"ERASE", OP_DELETE_VARIABLES},
-    {"LOCATE", OP_SET_CURSOR},
-    {"SHELLOPEN", OP_SHELL_OPEN},
-    {"DECIMALS", OP_SET_DECIMALS},
-    {"INKEY$", OP_POLL_KEY},
-    {"SELECT", OP_SELECT},
-    {"CASE", OP_CASE},
-    {"ENDSELECT", OP_END_SELECT},
-    {"CALL", OP_CALL_SUB},
-    {"GOSUB", OP_CALL_SUB},
-    {"RETURN", OP_RETURN},
-    {"CASEELSE", OP_CASE_ELSE},
-    {"HEX$", OP_FORMAT_HEX},
-    {"ELSE", OP_ELSE},
-    {"SUB", OP_SUB},
-    {"MID$", OP_TAKE_SUBSTRING},
-    {"LEFT$", OP_TAKE_LEFT},
-    {"RIGHT$", OP_TAKE_RIGHT},
-    {"JOIN$", OP_JOIN_TEXTS},
-    {"LEN", OP_GET_LENGTH},
-    {"JUMP", OP_JUMP},
-    {"ASC", OP_GET_CHAR_CODE},
-    {"CHR$", OP_MAKE_CHAR},
-    {"DATE$", OP_GET_DATE_TEXT},
-    {"TIME$", OP_GET_TIME_TEXT},
-    {"TIMER", OP_GET_DAY_SECONDS},
-    {"VAL", OP_PARSE_NUMBER},
-    {"TYPE", OP_DEFINE_TYPE},
-    {"ENDTYPE", OP_END_TYPE},
-    {"DO", OP_BEGIN_REPEAT_LOOP},
-    {"UNTIL", OP_END_REPEAT_LOOP},
-    {"LOOP", OP_END_REPEAT_LOOP},
-    {"STR$", OP_NUMBER_TO_TEXT},
-    {"STRING$", OP_REPEAT_CHAR},
-    {"SPACE$", OP_MAKE_SPACES},
-    {"DECLARE", OP_DECLARE_ROUTINE},
-    {"LTRIM$", OP_TRIM_LEFT},
-    {"RTRIM$", OP_TRIM_RIGHT},
-    {"CLS", OP_CLEAR_SCREEN},
-    {"INSTR", OP_FIND_TEXT},
-    {"COLOR", OP_SET_COLOR},
-    {"SIN", OP_CALC_SIN},
-    {"COS", OP_CALC_COS},
-    {"TAN", OP_CALC_TAN},
-    {"ASIN", OP_CALC_ASIN},
-    {"ACOS", OP_CALC_ACOS},
-    {"ATAN", OP_CALC_ATAN},
-    {"ABS", OP_CALC_ABS},
-    {"CEIL", OP_CALC_CEIL},
-    {"FLOOR", OP_CALC_FLOOR},
-    {"SQR", OP_CALC_SQRT},
-    {"EXP", OP_CALC_EXP},
-    {"RND", OP_MAKE_RANDOM},
-    {"INT", OP_TRUNCATE_TO_INT},
-    {"SINH", OP_CALC_SINH},
-    {"COSH", OP_CALC_COSH},
-    {"TANH", OP_CALC_TANH},
-    {"LOG", OP_CALC_LOG},
-    {"LOG10", OP_CALC_LOG10},
-    {"SGN", OP_CALC_SIGN},
-    {"EOF", OP_TEST_END_OF_FILE},
-    {"SEEK", OP_SEEK_FILE},
-    {"GET", OP_READ_RECORD},
-    {"PUT", OP_WRITE_RECORD},
-    {"CALLLIB", OP_CALL_LIBRARY_FUNCTION},
-    {"UCASE$", OP_TO_UPPER},
-    {"LCASE$", OP_TO_LOWER},
-    {"CONST", OP_DECLARE_CONSTANTS},
-    {"MEMALLOC", OP_ALLOCATE_MEMORY},
-    {"MEMFREE", OP_FREE_MEMORY},
-    {"MEMREAD", OP_READ_MEMORY},
-    {"MEMWRITE", OP_WRITE_MEMORY},
-    {"PLAYSOUND", OP_PLAY_SOUND},
-    {"NOT", OP_INVERT_BITS},
-    {"DEFNAME", OP_DEFINE_NAMED_VALUE},
-    {"MSGBOX", OP_SHOW_MESSAGE_BOX},
-    {"APPDIR$", OP_GET_PROGRAM_DIRECTORY},
-    {"KEYSTATE", OP_GET_KEY_STATE},
-    {"FILECOPY", OP_COPY_FILE},
-    {"KILL", OP_DELETE_FILE},
-    {"MKDIR", OP_CREATE_DIRECTORY},
-    {"RMDIR", OP_REMOVE_DIRECTORY},
-    {"UNLOADLIB", OP_RELEASE_LIBRARY},
-    {"OVERWRITE", OP_OVERWRITE_TEXT},
-    {"DIROPEN", OP_START_FILE_SEARCH},
-    {"DIRNEXT$", OP_NEXT_FILE_NAME},
-    {"DIRCLOSE", OP_END_FILE_SEARCH},
-    {"TARGETTYPE", OP_GET_TARGET_TYPE},
-    {"HASBLOCK", OP_TEST_HAS_BLOCK},
-    {"FORMAT$", OP_FORMAT_TEMPLATE},
-    {"NEW", OP_NEW_OBJECT},
-    {"DISPOSE", OP_DELETE_OBJECT},
-    {"THEN", OP_THEN},
-    {"ZERO", OP_RETURN_ZERO},
-    {"GETRESOURCE", OP_LOAD_RESOURCE},
-    {"AUTODIM", OP_SET_AUTO_DECLARE},
+constexpr size_t kMostSpellings = 4;
+
+// One row of the command table as the tool sees it: the opcode, its form and
+// its spellings, the listing one first (unused places empty).
+struct CommandRow {
+  Opcode opcode;
+  Form form;
+  std::array<std::string_view, kMostSpellings> spellings;
 };
 
-using TwoWordForm = TwoWordSpelling;
+constexpr std::array<std::string_view, kMostSpellings> Spellings(std::string_view first, std::string_view second = "",
+                                                                  std::string_view third = "",
+                                                                  std::string_view fourth = "") {
+  return {first, second, third, fourth};
+}
 
-constexpr TwoWordForm kTwoWordForms[] = {
-    {"END", "IF", OP_END_IF},
-    {"END", "SELECT", OP_END_SELECT},
-    {"END", "TYPE", OP_END_TYPE},
-    {"END", "WHILE", OP_END_WHILE_LOOP},
-    {"CASE", "ELSE", OP_CASE_ELSE},
-    {"LOOP", "UNTIL", OP_END_REPEAT_LOOP},
+constexpr CommandRow kRows[] = {
+#define OPCODE(number, name, handler, arguments, form, ...) {name, Form::form, Spellings(__VA_ARGS__)},
+#include "core/opcodes.def"
+#undef OPCODE
 };
 
-constexpr std::string_view kZeroArgumentFunctions[] = {
-    "INKEY$", "DATE$", "TIME$", "TIMER", "APPDIR$", "ZERO",
-};
+constexpr bool IsTwoWords(std::string_view spelling) { return spelling.find(' ') != std::string_view::npos; }
 
-// Where an opcode has several spellings, a listing uses the one people
-// write most: the two-word forms read as the program was written, and
-// LOOP closes a DO block whether or not a condition follows.
-constexpr Keyword kListingPreferences[] = {
-    {"WEND", OP_END_WHILE_LOOP},   {"END IF", OP_END_IF},
-    {"END SELECT", OP_END_SELECT}, {"CALL", OP_CALL_SUB},
-    {"CASE ELSE", OP_CASE_ELSE},   {"END TYPE", OP_END_TYPE},
-    {"LOOP", OP_END_REPEAT_LOOP},
-};
+constexpr size_t CountSpellings(bool twoWords) {
+  size_t count = 0;
+  for (const CommandRow& row : kRows) {
+    for (std::string_view spelling : row.spellings) {
+      if (!spelling.empty() && IsTwoWords(spelling) == twoWords) ++count;
+    }
+  }
+  return count;
+}
+
+// Every one-word spelling, in table order.
+constexpr auto kKeywords = [] {
+  std::array<KeywordSpelling, CountSpellings(false)> keywords{};
+  size_t next = 0;
+  for (const CommandRow& row : kRows) {
+    for (std::string_view spelling : row.spellings) {
+      if (!spelling.empty() && !IsTwoWords(spelling)) keywords[next++] = {spelling, row.opcode};
+    }
+  }
+  return keywords;
+}();
+
+// Every two-word form, split at its space.
+constexpr auto kTwoWordForms = [] {
+  std::array<TwoWordSpelling, CountSpellings(true)> forms{};
+  size_t next = 0;
+  for (const CommandRow& row : kRows) {
+    for (std::string_view spelling : row.spellings) {
+      if (!IsTwoWords(spelling)) continue;
+      const size_t space = spelling.find(' ');
+      forms[next++] = {spelling.substr(0, space), spelling.substr(space + 1), row.opcode};
+    }
+  }
+  return forms;
+}();
+
+constexpr bool RowsFit() {
+  for (const CommandRow& row : kRows) {
+    if (row.spellings[0].empty()) return false;
+    for (std::string_view spelling : row.spellings) {
+      if (IsTwoWords(spelling) && spelling.find(' ') != spelling.rfind(' ')) return false;
+    }
+  }
+  return true;
+}
+static_assert(RowsFit(), "every command needs a spelling, and a spelling has at most two words");
 
 constexpr int kOpcodeCount = 256;
 
@@ -168,7 +96,7 @@ std::string UpperCase(std::string_view text) {
 const std::unordered_map<std::string, Opcode>& KeywordsByWord() {
   static const auto map = [] {
     std::unordered_map<std::string, Opcode> built;
-    for (const Keyword& keyword : kKeywords) built.emplace(keyword.word, keyword.opcode);
+    for (const KeywordSpelling& keyword : kKeywords) built.emplace(keyword.word, keyword.opcode);
     return built;
   }();
   return map;
@@ -176,26 +104,28 @@ const std::unordered_map<std::string, Opcode>& KeywordsByWord() {
 
 using SpellingTable = std::array<std::string_view, kOpcodeCount>;
 
-// The preferences where they are one word, else the first spelling in the
-// keyword table.
+// The first one-word spelling of each row: before a "(" a two-word form
+// would be read back as two words.
 const SpellingTable& OneWordSpellingsByOpcode() {
   static const auto spellings = [] {
     SpellingTable built{};
-    for (const Keyword& keyword : kKeywords) {
-      if (built[keyword.opcode].empty()) built[keyword.opcode] = keyword.word;
-    }
-    for (const Keyword& keyword : kListingPreferences) {
-      if (keyword.word.find(' ') == std::string_view::npos) built[keyword.opcode] = keyword.word;
+    for (const CommandRow& row : kRows) {
+      for (std::string_view spelling : row.spellings) {
+        if (spelling.empty() || IsTwoWords(spelling)) continue;
+        built[row.opcode] = spelling;
+        break;
+      }
     }
     return built;
   }();
   return spellings;
 }
 
+// The first spelling of each row.
 const SpellingTable& SpellingsByOpcode() {
   static const auto spellings = [] {
-    SpellingTable built = OneWordSpellingsByOpcode();
-    for (const Keyword& keyword : kListingPreferences) built[keyword.opcode] = keyword.word;
+    SpellingTable built{};
+    for (const CommandRow& row : kRows) built[row.opcode] = row.spellings[0];
     return built;
   }();
   return spellings;
@@ -248,7 +178,7 @@ std::optional<Opcode> FindKeyword(std::string_view word) {
 }
 
 std::optional<Opcode> FindTwoWordForm(std::string_view first, std::string_view second) {
-  for (const TwoWordForm& form : kTwoWordForms) {
+  for (const TwoWordSpelling& form : kTwoWordForms) {
     if (EqualsIgnoreCase(first, form.first) && EqualsIgnoreCase(second, form.second)) {
       return form.opcode;
     }
@@ -257,10 +187,13 @@ std::optional<Opcode> FindTwoWordForm(std::string_view first, std::string_view s
 }
 
 bool IsZeroArgumentFunction(std::string_view word) {
-  for (std::string_view function : kZeroArgumentFunctions) {
-    if (EqualsIgnoreCase(word, function)) return true;
-  }
-  return false;
+  static constexpr auto kBare = [] {
+    std::array<bool, kOpcodeCount> bare{};
+    for (const CommandRow& row : kRows) bare[row.opcode] = row.form == Form::BARE;
+    return bare;
+  }();
+  const std::optional<Opcode> opcode = FindKeyword(word);
+  return opcode && kBare[*opcode];
 }
 
 std::string_view ListingSpelling(int opcode, bool before_parenthesis) {

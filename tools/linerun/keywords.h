@@ -6,8 +6,9 @@
 #include "core/opcodes.h"
 
 // The names the tool knows in source text: keywords (which become command
-// tokens) and the names of the constant table (which become constant
-// references). All lookups ignore case.
+// tokens), read from the command table (src/core/opcodes.def), and the names
+// of the constant table (which become constant references). All lookups
+// ignore case.
 namespace linerun::tool {
 
 // One spelling of a keyword: a word, or two words such as END IF.
@@ -36,8 +37,9 @@ std::optional<Opcode> FindKeyword(std::string_view word);
 // is one. Only statements start with such a pair.
 std::optional<Opcode> FindTwoWordForm(std::string_view first, std::string_view second);
 
-// True for INKEY$, DATE$, TIME$, TIMER, APPDIR$ and ZERO: they are never
-// followed by "(", so they have to be recognised wherever they stand.
+// True for the keywords of the BARE form in the command table (INKEY$,
+// DATE$, TIMER ...): they are never followed by "(", so they have to be
+// recognised wherever they stand.
 bool IsZeroArgumentFunction(std::string_view word);
 
 // The spelling the lister writes for `opcode`; empty when no keyword has it.

@@ -1,7 +1,7 @@
 // Keys typed at the terminal: the next one without waiting, or whether one
 // was typed at all.
 #include "core/decoder.h"
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
 #include "platform/terminal.h"
@@ -12,15 +12,11 @@ namespace linerun {
 // INKEY$: the character of the key (mode 0 or none) or its virtual-key code
 // (any other mode) as a one-character text; the empty text for no key and
 // for keys that have no character.
-ArgBlock* Interpreter::OP_POLL_KEY(ArgBlock* block) {
-  if (block->argCount > 1) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
+ArgBlock* commands::PollKey(Interpreter& in, ArgBlock* block) {
   bool virtualKeyMode = false;
   if (block->argCount == 1 && *SkipBlanks(block->args[0]) != '\0') {
     ArgValue mode;
-    if (!GetArgValue(mode, block, 0, WANT_NUMBER)) return nullptr;
+    if (!in.GetArgValue(mode, block, 0, WANT_NUMBER)) return nullptr;
     virtualKeyMode = mode.intValue != 0;
   }
   // Whatever the program printed must be on the screen before it reacts to a key.
@@ -28,22 +24,18 @@ ArgBlock* Interpreter::OP_POLL_KEY(ArgBlock* block) {
   platform::ansi::Key key = {0, 0};
   platform::TakeKey(key);
   const char text[2] = {static_cast<char>(virtualKeyMode ? key.virtualKey : key.character), '\0'};
-  ReturnString(block, text, 1);
+  in.ReturnString(block, text, 1);
   return block;
 }
 
 // KEYSTATE: bit 0 set when the key was typed since the previous question
 // about it. A terminal sends keys only as they are typed, so the bit of a
 // key held down (bit 15) is never set.
-ArgBlock* Interpreter::OP_GET_KEY_STATE(ArgBlock* block) {
-  if (block->argCount != 1) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::GetKeyState(Interpreter& in, ArgBlock* block) {
   ArgValue code;
-  if (!GetArgValue(code, block, 0, WANT_NUMBER)) return nullptr;
+  if (!in.GetArgValue(code, block, 0, WANT_NUMBER)) return nullptr;
   platform::FlushStandardOutput();
-  ReturnInt(block, platform::KeyTypedSinceLastQuery(code.intValue) ? 1 : 0);
+  in.ReturnInt(block, platform::KeyTypedSinceLastQuery(code.intValue) ? 1 : 0);
   return block;
 }
 

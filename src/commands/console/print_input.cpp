@@ -9,6 +9,7 @@
 
 #include "core/clib.h"
 #include "core/decoder.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "commands/console/printed_values.h"
 #include "core/interpreter.h"
@@ -108,44 +109,44 @@ bool FormatPrintedValues(Interpreter& in, ArgBlock* block, int first, int last, 
   return true;
 }
 
-// PRINT ends its line unless its last argument is empty (a trailing comma).
-ArgBlock* Interpreter::OP_PRINT(ArgBlock* block) {
+ArgBlock* commands::Print(Interpreter& in, ArgBlock* block) {
+  // PRINT ends its line unless its last argument is empty (a trailing comma).
   // The line is built here, not in shared storage: a value may be a call
   // that prints a line of its own meanwhile.
   std::string out;
-  if (!FormatPrintedValues(*this, block, 0, block->argCount, out)) return nullptr;
+  if (!FormatPrintedValues(in, block, 0, block->argCount, out)) return nullptr;
   const bool lastEmpty = block->argCount > 0 && block->args[block->argCount - 1][0] == '\0';
   if (block->argCount == 0 || !lastEmpty) out += '\n';
   if (!out.empty()) platform::Write(platform::StandardOutput(), out.data(), out.size());
   return block;
 }
 
-ArgBlock* Interpreter::OP_INPUT_LINE(ArgBlock* block) {
+ArgBlock* commands::InputLine(Interpreter& in, ArgBlock* block) {
   if (block->argCount == 0) {
-    errorCode = kErrArgumentCount;
+    in.errorCode = kErrArgumentCount;
     return nullptr;
   }
   int targetIndex = 0;
   if (*SkipBlanks(block->args[0]) == '"') {
     if (block->argCount < 2) {
-      errorCode = kErrArgumentCount;
+      in.errorCode = kErrArgumentCount;
       return nullptr;
     }
     // The prompt stays on the line the answer is typed on.
     std::string prompt;
-    if (!FormatPrintedValues(*this, block, 0, 1, prompt)) return nullptr;
+    if (!FormatPrintedValues(in, block, 0, 1, prompt)) return nullptr;
     if (!prompt.empty()) platform::Write(platform::StandardOutput(), prompt.data(), prompt.size());
     targetIndex = 1;
   }
-  Symbol* target = FindSymbol(block->args[targetIndex], nullptr, false);
+  Symbol* target = in.FindSymbol(block->args[targetIndex], nullptr, false);
   if (target == nullptr) return nullptr;
   platform::FlushStandardOutput();
   char line[kInputLineSize];
   if (!platform::ReadLine(platform::StandardInput(), line, sizeof line)) {
-    errorCode = kErrEndOfInput;
+    in.errorCode = kErrEndOfInput;
     return nullptr;
   }
-  return StoreInputLine(target, line) ? block : nullptr;
+  return in.StoreInputLine(target, line) ? block : nullptr;
 }
 
 bool Interpreter::StoreInputLine(Symbol* target, const char* line) {

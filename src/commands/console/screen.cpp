@@ -1,7 +1,7 @@
 // Cursor, screen and colours. The terminal itself is the platform's: these
 // commands check their arguments and turn them into console terms.
 #include "core/decoder.h"
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "platform/terminal.h"
 #include "symbols/arg_value.h"
@@ -20,23 +20,15 @@ bool IsEmptyArgument(char* text) { return *SkipBlanks(text) == '\0'; }
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_SET_CURSOR(ArgBlock* block) {
-  if (block->argCount != 2) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::SetCursor(Interpreter& in, ArgBlock* block) {
   ArgValue row;
   ArgValue column;
-  if (!GetArgValue(row, block, 0, WANT_NUMBER) || !GetArgValue(column, block, 1, WANT_NUMBER)) return nullptr;
+  if (!in.GetArgValue(row, block, 0, WANT_NUMBER) || !in.GetArgValue(column, block, 1, WANT_NUMBER)) return nullptr;
   platform::MoveCursor(ToConsoleCoordinate(column.intValue), ToConsoleCoordinate(row.intValue));
   return block;
 }
 
-ArgBlock* Interpreter::OP_CLEAR_SCREEN(ArgBlock* block) {
-  if (block->argCount != 0) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::ClearScreen(Interpreter&, ArgBlock* block) {
   platform::ClearScreen();
   return block;
 }
@@ -44,20 +36,16 @@ ArgBlock* Interpreter::OP_CLEAR_SCREEN(ArgBlock* block) {
 // Each colour given is applied as soon as it is read, so COLOR 14, "x"
 // leaves yellow on black set before it stops with the error. Attributes are
 // not masked: a foreground above 15 reaches into the background bits.
-ArgBlock* Interpreter::OP_SET_COLOR(ArgBlock* block) {
-  if (block->argCount < 1 || block->argCount > 2) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::SetColor(Interpreter& in, ArgBlock* block) {
   uint32_t foreground = 0;
   ArgValue value;
   if (!IsEmptyArgument(block->args[0])) {
-    if (!GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
+    if (!in.GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
     foreground = static_cast<uint32_t>(value.intValue);
     platform::SetTextAttribute(static_cast<uint16_t>(foreground));
   }
   if (block->argCount == 2 && !IsEmptyArgument(block->args[1])) {
-    if (!GetArgValue(value, block, 1, WANT_NUMBER)) return nullptr;
+    if (!in.GetArgValue(value, block, 1, WANT_NUMBER)) return nullptr;
     const uint32_t background = static_cast<uint32_t>(value.intValue);
     platform::SetTextAttribute(static_cast<uint16_t>((background << 4) | foreground));
   }

@@ -1,7 +1,7 @@
 // Two-way conditionals and multi-way selection.
 #include <cstring>
 
-#include "commands/control/control_stack.h"
+#include "core/control_frames.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"

@@ -1,5 +1,5 @@
 // The control stack.
-#include "commands/control/control_stack.h"
+#include "core/control_frames.h"
 
 #include "core/interpreter.h"
 

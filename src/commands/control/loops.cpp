@@ -1,7 +1,7 @@
 // The counted loop, the loop tested at its head and the loop tested at its end.
 #include <cstring>
 
-#include "commands/control/control_stack.h"
+#include "core/control_frames.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "symbols/arg_value.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "commands/control/control_stack.h"
+#include "core/control_frames.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/cell.h"

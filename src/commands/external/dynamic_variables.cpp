@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "core/decoder.h"
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "symbols/arg_value.h"
 #include "symbols/type_def.h"
@@ -18,17 +18,13 @@ namespace {
 
 // NEW type, count: an unnamed variable in no chain, reached only through
 // the pointer left in SYSTEM_POINTER0.
-ArgBlock* Interpreter::OP_NEW_OBJECT(ArgBlock* block) {
-  if (block->argCount != 2) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::NewObject(Interpreter& in, ArgBlock* block) {
   char word[kSlotSize];
   CopyText(word, SkipBlanks(block->args[0]), kSlotSize - 1);
   word[std::strcspn(word, " \t")] = '\0';
   if (std::strcmp(word, kIntFunctionToken.c_str()) == 0) std::strcpy(word, "INT");
   ArgValue count;
-  if (!GetArgValue(count, block, 1, WANT_NUMBER)) return nullptr;
+  if (!in.GetArgValue(count, block, 1, WANT_NUMBER)) return nullptr;
   char name[kSymbolNameSize];
   if (count.intValue <= 1) {
     std::strcpy(name, "temp");
@@ -36,42 +32,38 @@ ArgBlock* Interpreter::OP_NEW_OBJECT(ArgBlock* block) {
     std::snprintf(name, sizeof name, "temp[%d]", count.intValue);
   }
   const int builtIn = TypeFromName(word);
-  const TypeDef* userType = builtIn < 0 ? FindTypeDef(userTypes, word) : nullptr;
+  const TypeDef* userType = builtIn < 0 ? FindTypeDef(in.userTypes, word) : nullptr;
   block->resultType = POINTER;
   if (builtIn < 0 && userType == nullptr) {
-    PointAt(*sysPointer, nullptr);
+    PointAt(*in.sysPointer, nullptr);
     return block;
   }
   Symbol list{};
   const TypeCode type = builtIn >= 0 ? static_cast<TypeCode>(builtIn) : USER_0;
-  Symbol* variable = CreateSymbol(name, type, 1, &list);
+  Symbol* variable = in.CreateSymbol(name, type, 1, &list);
   if (variable == nullptr) return nullptr;
   variable->prev = nullptr;
-  unnamed_.Add(variable);
-  if (userType != nullptr && !DeclareInstances(variable, userType, 0)) return nullptr;
-  const uint32_t address = handles_.IssueAddress(variable->data);
-  std::memcpy(sysPointer->data, &address, sizeof address);
-  PointAt(*sysPointer, variable);
+  in.KeepUnnamed(variable);
+  if (userType != nullptr && !in.DeclareInstances(variable, userType, 0)) return nullptr;
+  const uint32_t address = in.handles().IssueAddress(variable->data);
+  std::memcpy(in.sysPointer->data, &address, sizeof address);
+  PointAt(*in.sysPointer, variable);
   return block;
 }
 
 // DISPOSE pointer: releases what it points at, named or unnamed, and leaves
 // it pointing nowhere.
-ArgBlock* Interpreter::OP_DELETE_OBJECT(ArgBlock* block) {
-  if (block->argCount != 1) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::DeleteObject(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!GetArgValue(value, block, 0, POINTER)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, POINTER)) return nullptr;
   Symbol* pointer = value.symbol;
   if (pointer == nullptr) return block;
   // This command's own lookups do not keep the target; a running command's
   // or an active call's do (ReleaseVariable refuses it with 21).
-  DropOwnHolds();
-  Hold(pointer);
-  Symbol* target = LiveTarget(pointer);
-  if (target != nullptr && !ReleaseVariable(target)) return nullptr;
+  in.DropOwnHolds();
+  in.Hold(pointer);
+  Symbol* target = in.LiveTarget(pointer);
+  if (target != nullptr && !in.ReleaseVariable(target)) return nullptr;
   PointAt(*pointer, nullptr);
   if (pointer->data != nullptr) std::memset(pointer->data, 0, 4);
   return block;

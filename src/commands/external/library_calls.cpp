@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/external/library_arguments.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/cell.h"
 #include "core/interpreter.h"
@@ -61,58 +62,50 @@ const char* ExportNameOf(const Symbol& function) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_CALL_LIBRARY_FUNCTION(ArgBlock* block) {
-  if (block->argCount == 0) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
-  Symbol* function = FindSymbol(block->args[0], nullptr, true);
+ArgBlock* commands::CallLibraryFunction(Interpreter& in, ArgBlock* block) {
+  Symbol* function = in.FindSymbol(block->args[0], nullptr, true);
   if (function == nullptr) {
-    if (errorCode == 0) errorCode = kErrUnknownName;
+    if (in.errorCode == 0) in.errorCode = kErrUnknownName;
     return nullptr;
   }
   if (function->type != LABEL_0 || !function->isLibraryFunction) {
-    errorCode = kErrWrongType;
+    in.errorCode = kErrWrongType;
     return nullptr;
   }
   if (function->paramCount != 0 && block->argCount - 1 != function->paramCount) {
-    errorCode = kErrArgumentCount;
+    in.errorCode = kErrArgumentCount;
     return nullptr;
   }
   platform::Library* library = platform::OpenLibrary(function->libraryName);
   if (library == nullptr) {
-    errorCode = kErrLibraryNotLoaded;
+    in.errorCode = kErrLibraryNotLoaded;
     return nullptr;
   }
   // From here on every path gives the call's reference back.
   void* entry = platform::FindExport(library, ExportNameOf(*function));
   LibraryCallFrame frame;
   if (entry == nullptr) {
-    errorCode = kErrFunctionNotFound;
+    in.errorCode = kErrFunctionNotFound;
   } else {
     const Symbol* templates = function->params != nullptr ? function->params->next : nullptr;
-    if (PrepareLibraryArguments(*this, block, templates, frame) == 0) {
+    if (PrepareLibraryArguments(in, block, templates, frame) == 0) {
       platform::CallResult result;
       const ResultType resultType = ResultTypeFor(function->returnType);
       if (platform::CallFunction(entry, frame.slots, frame.count, resultType, result)) {
-        StoreResult(*this, block, function->returnType, result);
+        StoreResult(in, block, function->returnType, result);
       } else {
-        errorCode = kErrCannotPass;
+        in.errorCode = kErrCannotPass;
       }
     }
   }
-  for (const StructBlock& structure : frame.structs) structure.CopyBack(handles_);
+  for (const StructBlock& structure : frame.structs) structure.CopyBack(in.handles());
   platform::CloseLibrary(library);
-  return errorCode != 0 ? nullptr : block;
+  return in.errorCode != 0 ? nullptr : block;
 }
 
-ArgBlock* Interpreter::OP_RELEASE_LIBRARY(ArgBlock* block) {
-  if (block->argCount != 1) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::ReleaseLibrary(Interpreter& in, ArgBlock* block) {
   ArgValue name;
-  if (!GetArgValue(name, block, 0, STRING)) return nullptr;
+  if (!in.GetArgValue(name, block, 0, STRING)) return nullptr;
   // No declaration loads a library by a longer name (nor by the missing
   // text of a MEMORY variable without a block), so none is loaded by it.
   if (name.text != nullptr && std::strlen(name.text) <= kMaxLibraryNameLength) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "symbols/arg_value.h"
@@ -39,21 +40,17 @@ bool NumberArgument(Interpreter& in, ArgBlock* block, int index, int32_t& number
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_ALLOCATE_MEMORY(ArgBlock* block) {
-  if (block->argCount != 3) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
-  Symbol* variable = MemoryVariable(*this, block);
+ArgBlock* commands::AllocateMemory(Interpreter& in, ArgBlock* block) {
+  Symbol* variable = MemoryVariable(in, block);
   int32_t count = 0;
   int32_t size = 0;
-  if (variable == nullptr || !NumberArgument(*this, block, 1, count) || !NumberArgument(*this, block, 2, size)) {
+  if (variable == nullptr || !NumberArgument(in, block, 1, count) || !NumberArgument(in, block, 2, size)) {
     return nullptr;
   }
   // The size is a 32-bit product; a negative one allocates nothing.
   const auto length = static_cast<int32_t>(static_cast<uint32_t>(count) * static_cast<uint32_t>(size));
   const uint32_t cell = CellOf(variable);
-  auto* held = static_cast<unsigned char*>(handles_.Resolve(cell, HandleKind::MemoryBlock));
+  auto* held = static_cast<unsigned char*>(in.handles().Resolve(cell, HandleKind::MemoryBlock));
   unsigned char* result = nullptr;
   if (length >= 0) {
     result = held != nullptr ? ResizeBlock(held, static_cast<size_t>(length))
@@ -62,21 +59,21 @@ ArgBlock* Interpreter::OP_ALLOCATE_MEMORY(ArgBlock* block) {
     FreeBlock(held);
   }
   if (held != nullptr && result != nullptr) {
-    handles_.Rebind(cell, HandleKind::MemoryBlock, result);
+    in.handles().Rebind(cell, HandleKind::MemoryBlock, result);
   } else {
-    if (held != nullptr) handles_.Release(cell, HandleKind::MemoryBlock);
-    SetCell(variable, result != nullptr ? handles_.Issue(HandleKind::MemoryBlock, result) : 0);
+    if (held != nullptr) in.handles().Release(cell, HandleKind::MemoryBlock);
+    SetCell(variable, result != nullptr ? in.handles().Issue(HandleKind::MemoryBlock, result) : 0);
   }
   variable->blockSize = length;
-  ReturnInt(block, result != nullptr ? length : -1);
+  in.ReturnInt(block, result != nullptr ? length : -1);
   return block;
 }
 
-ArgBlock* Interpreter::OP_FREE_MEMORY(ArgBlock* block) {
+ArgBlock* commands::FreeMemory(Interpreter& in, ArgBlock* block) {
   if (block->argCount != 1) return block;
-  Symbol* variable = MemoryVariable(*this, block);
+  Symbol* variable = MemoryVariable(in, block);
   if (variable == nullptr) return nullptr;
-  FreeBlock(static_cast<unsigned char*>(handles_.Release(CellOf(variable), HandleKind::MemoryBlock)));
+  FreeBlock(static_cast<unsigned char*>(in.handles().Release(CellOf(variable), HandleKind::MemoryBlock)));
   SetCell(variable, 0);
   variable->blockSize = 0;
   return block;
@@ -85,49 +82,47 @@ ArgBlock* Interpreter::OP_FREE_MEMORY(ArgBlock* block) {
 // Record N (from 1) of a block, at an optional byte offset, to or from a
 // variable. Reading is bounded by the size the variable recorded, writing
 // by the block itself; neither ever passes the block's real end.
-ArgBlock* Interpreter::TransferMemoryRecord(ArgBlock* block, bool toBlock) {
-  if (block->argCount != 3 && block->argCount != 4) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
-  Symbol* memory = MemoryVariable(*this, block);
+namespace {
+
+ArgBlock* TransferMemoryRecord(Interpreter& in, ArgBlock* block, bool toBlock) {
+  Symbol* memory = MemoryVariable(in, block);
   if (memory == nullptr) return nullptr;
-  auto* bytes = static_cast<unsigned char*>(handles_.Resolve(CellOf(memory), HandleKind::MemoryBlock));
+  auto* bytes = static_cast<unsigned char*>(in.handles().Resolve(CellOf(memory), HandleKind::MemoryBlock));
   if (bytes == nullptr) return block;
   const int64_t real = static_cast<int64_t>(BlockSize(bytes));
   const int64_t bound = toBlock ? real : std::min<int64_t>(std::max(memory->blockSize, 0), real);
   int32_t record = 0;
-  if (!NumberArgument(*this, block, 1, record)) return nullptr;
+  if (!NumberArgument(in, block, 1, record)) return nullptr;
   if (record < 1) {
-    errorCode = kErrIndexRange;
+    in.errorCode = kErrIndexRange;
     return nullptr;
   }
-  Symbol* variable = FindSymbol(block->args[2], nullptr, true);
+  Symbol* variable = in.FindSymbol(block->args[2], nullptr, true);
   if (variable == nullptr) return nullptr;
   int32_t offset = 0;
-  if (block->argCount == 4 && !NumberArgument(*this, block, 3, offset)) return nullptr;
+  if (block->argCount == 4 && !NumberArgument(in, block, 3, offset)) return nullptr;
   Symbol* instance = nullptr;
   ByteSpan image{nullptr, 0};
   int64_t size;
   if (variable->type == USER_0) {
-    instance = InstanceAt(variable->data);
+    instance = in.InstanceAt(variable->data);
     if (instance == nullptr) return block;
-    size = RecordSize(*this, instance);
+    size = RecordSize(in, instance);
   } else {
     image = BinaryImage(*variable);
     size = static_cast<int64_t>(image.size);
   }
   const int64_t start = static_cast<int64_t>(record - 1) * size + offset;
   if (start < 0 || start + size > bound) {
-    errorCode = kErrIndexRange;
+    in.errorCode = kErrIndexRange;
     return nullptr;
   }
   unsigned char* at = bytes + start;
   if (instance != nullptr) {
     if (toBlock) {
-      StoreRecord(*this, at, instance);
+      StoreRecord(in, at, instance);
     } else {
-      LoadRecord(*this, at, instance);
+      LoadRecord(in, at, instance);
     }
   } else if (toBlock) {
     std::memcpy(at, image.data, image.size);
@@ -140,7 +135,9 @@ ArgBlock* Interpreter::TransferMemoryRecord(ArgBlock* block, bool toBlock) {
   return block;
 }
 
-ArgBlock* Interpreter::OP_READ_MEMORY(ArgBlock* block) { return TransferMemoryRecord(block, false); }
-ArgBlock* Interpreter::OP_WRITE_MEMORY(ArgBlock* block) { return TransferMemoryRecord(block, true); }
+}  // namespace
+
+ArgBlock* commands::ReadMemory(Interpreter& in, ArgBlock* block) { return TransferMemoryRecord(in, block, false); }
+ArgBlock* commands::WriteMemory(Interpreter& in, ArgBlock* block) { return TransferMemoryRecord(in, block, true); }
 
 }  // namespace linerun

@@ -2,8 +2,10 @@
 // pattern through a search the program holds by a handle.
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "commands/files/file_finder.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "symbols/arg_value.h"
@@ -13,12 +15,6 @@ namespace {
 
 // The longest name handed to the program.
 constexpr size_t kLongestEntryName = 255;
-
-bool HasOneArgument(Interpreter& in, const ArgBlock* block) {
-  if (block->argCount == 1) return true;
-  in.errorCode = kErrArgumentCount;
-  return false;
-}
 
 // A search handle is an INT or a UINT value.
 bool ReadSearchHandle(Interpreter& in, ArgBlock* block, uint32_t& handle) {
@@ -32,46 +28,56 @@ bool ReadSearchHandle(Interpreter& in, ArgBlock* block, uint32_t& handle) {
   return true;
 }
 
+// The searches the program started and has not ended, kept by the area so
+// that those it never ends go with the interpreter.
+class FileSearchState : public AreaState {
+ public:
+  static constexpr AreaSlot kSlot = AreaSlot::FileSearches;
+  FileSearchState() = default;
+  FileSearchState(const FileSearchState&) = delete;
+  FileSearchState& operator=(const FileSearchState&) = delete;
+  ~FileSearchState() override {
+    for (FileFinder* finder : live) delete finder;
+  }
+  std::vector<FileFinder*> live;
+};
+
 }  // namespace
 
-Interpreter::FileSearchPool::~FileSearchPool() {
-  for (FileFinder* finder : live) delete finder;
-}
-
-ArgBlock* Interpreter::OP_START_FILE_SEARCH(ArgBlock* block) {
+ArgBlock* commands::StartFileSearch(Interpreter& in, ArgBlock* block) {
   ArgValue pattern;
-  if (!HasOneArgument(*this, block) || !GetArgValue(pattern, block, 0, STRING)) return nullptr;
+  if (!in.GetArgValue(pattern, block, 0, STRING)) return nullptr;
   auto* finder = new (std::nothrow) FileFinder;
   if (finder == nullptr) return block;  // nothing stored, no result
   uint32_t handle = 0;
   if (pattern.text != nullptr && finder->StartSearch(pattern.text)) {
-    handle = handles_.Issue(HandleKind::FileSearch, finder);
+    handle = in.handles().Issue(HandleKind::FileSearch, finder);
   }
   if (handle == 0) {
     delete finder;
   } else {
-    fileSearches_.live.push_back(finder);
+    in.Area<FileSearchState>().live.push_back(finder);
   }
-  ReturnInt(block, static_cast<int32_t>(handle));
+  in.ReturnInt(block, static_cast<int32_t>(handle));
   return block;
 }
 
-ArgBlock* Interpreter::OP_NEXT_FILE_NAME(ArgBlock* block) {
+ArgBlock* commands::NextFileName(Interpreter& in, ArgBlock* block) {
   uint32_t handle = 0;
-  if (!HasOneArgument(*this, block) || !ReadSearchHandle(*this, block, handle)) return nullptr;
+  if (!ReadSearchHandle(in, block, handle)) return nullptr;
   if (handle == 0) return block;
   // A handle never issued, or already ended, finds nothing.
-  auto* finder = static_cast<FileFinder*>(handles_.Resolve(handle, HandleKind::FileSearch));
-  ReturnString(block, finder != nullptr ? finder->NextName() : "", kLongestEntryName);
+  auto* finder = static_cast<FileFinder*>(in.handles().Resolve(handle, HandleKind::FileSearch));
+  in.ReturnString(block, finder != nullptr ? finder->NextName() : "", kLongestEntryName);
   return block;
 }
 
-ArgBlock* Interpreter::OP_END_FILE_SEARCH(ArgBlock* block) {
+ArgBlock* commands::EndFileSearch(Interpreter& in, ArgBlock* block) {
   uint32_t handle = 0;
-  if (!HasOneArgument(*this, block) || !ReadSearchHandle(*this, block, handle)) return nullptr;
-  auto* finder = static_cast<FileFinder*>(handles_.Release(handle, HandleKind::FileSearch));
+  if (!ReadSearchHandle(in, block, handle)) return nullptr;
+  auto* finder = static_cast<FileFinder*>(in.handles().Release(handle, HandleKind::FileSearch));
   if (finder == nullptr) return block;
-  auto& live = fileSearches_.live;
+  auto& live = in.Area<FileSearchState>().live;
   live.erase(std::remove(live.begin(), live.end(), finder), live.end());
   delete finder;
   return block;

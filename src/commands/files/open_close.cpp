@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "commands/files/file_streams.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "platform/files.h"
 #include "symbols/arg_value.h"
@@ -45,66 +46,58 @@ bool CopyName(const char* text, char (&name)[platform::kPathBufferSize]) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_OPEN_FILE(ArgBlock* block) {
-  if (block->argCount != 3) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
+ArgBlock* commands::OpenFile(Interpreter& in, ArgBlock* block) {
   ArgValue variable;
-  if (!GetArgValue(variable, block, 0, WANT_ANY)) return nullptr;
+  if (!in.GetArgValue(variable, block, 0, WANT_ANY)) return nullptr;
   if (!files::IsStreamType(static_cast<TypeCode>(variable.type)) || variable.symbol == nullptr ||
       variable.dataPtr == nullptr) {
-    errorCode = kErrWrongType;
+    in.errorCode = kErrWrongType;
     return nullptr;
   }
   // The built-in stream variables hold the process's standard streams.
   if (variable.symbol->isStatic) {
-    errorCode = kErrStaticSymbol;
+    in.errorCode = kErrStaticSymbol;
     return nullptr;
   }
   ArgValue nameValue;
-  if (!GetArgValue(nameValue, block, 1, STRING)) return nullptr;
+  if (!in.GetArgValue(nameValue, block, 1, STRING)) return nullptr;
   char name[platform::kPathBufferSize];
   const bool nameFits = CopyName(nameValue.text, name);
   ArgValue mode;
-  if (!GetArgValue(mode, block, 2, STRING)) return nullptr;
-  files::SetFileStatus(*this, files::kStatusOk);
+  if (!in.GetArgValue(mode, block, 2, STRING)) return nullptr;
+  files::SetFileStatus(in, files::kStatusOk);
   const OpenRule* rule = RuleForMode(mode.text);
   if (rule == nullptr) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
   // A stream the variable still holds would be lost to the program.
-  files::CloseCellStream(*this, variable.dataPtr);
+  files::CloseCellStream(in, variable.dataPtr);
   const bool binary = variable.type == BFILE;
   platform::Stream* stream =
       nameFits ? platform::OpenStream(name, binary ? rule->binaryMode : rule->textMode, binary) : nullptr;
-  uint32_t handle = stream != nullptr ? handles().Issue(HandleKind::Stream, stream) : 0;
+  uint32_t handle = stream != nullptr ? in.handles().Issue(HandleKind::Stream, stream) : 0;
   if (handle == 0) {
     platform::CloseStream(stream);
-    files::SetFileStatus(*this, rule->failStatus);
+    files::SetFileStatus(in, rule->failStatus);
   }
   std::memcpy(variable.dataPtr, &handle, sizeof handle);
-  files::ReturnFileStatus(*this, block);
+  files::ReturnFileStatus(in, block);
   return block;
 }
 
-ArgBlock* Interpreter::OP_CLOSE_FILE(ArgBlock* block) {
-  if (block->argCount != 1) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
-  Symbol* variable = FindSymbol(block->args[0], nullptr, false);
+ArgBlock* commands::CloseFile(Interpreter& in, ArgBlock* block) {
+  Symbol* variable = in.FindSymbol(block->args[0], nullptr, false);
   if (variable == nullptr) return nullptr;
   if (!files::IsStreamType(variable->type)) {
-    errorCode = kErrWrongType;
+    in.errorCode = kErrWrongType;
     return nullptr;
   }
   // Closing a stream whose buffered bytes cannot all be written reports
   // it as a failed write would; the status is left alone when nothing was open.
-  platform::Stream* stream = files::StreamOfHandle(*this, files::CellHandle(variable->data));
+  platform::Stream* stream = files::StreamOfHandle(in, files::CellHandle(variable->data));
   if (stream == nullptr) {
-    files::ReturnFileStatus(*this, block);
+    files::ReturnFileStatus(in, block);
     return block;
   }
   bool complete;
@@ -112,10 +105,10 @@ ArgBlock* Interpreter::OP_CLOSE_FILE(ArgBlock* block) {
     // SYSTEM_STDOUT0 and SYSTEM_STDIN0 stay open; closing flushes.
     complete = platform::CloseStream(stream);
   } else {
-    complete = files::CloseCellStream(*this, variable->data);
+    complete = files::CloseCellStream(in, variable->data);
   }
-  files::SetFileStatus(*this, complete ? files::kStatusOk : files::kStatusNotWritten);
-  files::ReturnFileStatus(*this, block);
+  files::SetFileStatus(in, complete ? files::kStatusOk : files::kStatusNotWritten);
+  files::ReturnFileStatus(in, block);
   return block;
 }
 

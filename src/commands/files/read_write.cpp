@@ -5,6 +5,7 @@
 #include "commands/console/printed_values.h"
 #include "commands/files/file_streams.h"
 #include "commands/files/text_read.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "platform/files.h"
 #include "symbols/records.h"
@@ -67,61 +68,53 @@ bool WriteTextLine(Interpreter& in, ArgBlock* block) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_READ_FILE(ArgBlock* block) {
-  if (block->argCount < 2) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
-  Symbol* file = FindSymbol(block->args[0], nullptr, false);
+ArgBlock* commands::ReadFile(Interpreter& in, ArgBlock* block) {
+  Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
   if (file == nullptr) return nullptr;
   // Fixed now: a later lookup of another element would move `data`.
   unsigned char* cell = file->data;
-  files::SetFileStatus(*this, files::kStatusOk);
-  for (int i = 1; i < block->argCount && files::FileStatus(*this) == files::kStatusOk; ++i) {
-    Symbol* target = FindSymbol(block->args[i], nullptr, false);
+  files::SetFileStatus(in, files::kStatusOk);
+  for (int i = 1; i < block->argCount && files::FileStatus(in) == files::kStatusOk; ++i) {
+    Symbol* target = in.FindSymbol(block->args[i], nullptr, false);
     if (target == nullptr) return nullptr;
-    platform::Stream* stream = files::StreamOfVariable(*this, *file, cell);
+    platform::Stream* stream = files::StreamOfVariable(in, *file, cell);
     if (stream == nullptr) return nullptr;
     if (stream == platform::StandardInput()) platform::FlushStandardOutput();
     if (file->type == FILE_T) {
-      files::ReadTextValue(*this, stream, *target);
+      files::ReadTextValue(in, stream, *target);
     } else {
-      ReadBinaryValue(*this, stream, *target);
+      ReadBinaryValue(in, stream, *target);
     }
   }
-  files::ReturnFileStatus(*this, block);
+  files::ReturnFileStatus(in, block);
   return block;
 }
 
-ArgBlock* Interpreter::OP_WRITE_FILE(ArgBlock* block) {
-  if (block->argCount < 1) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
-  Symbol* file = FindSymbol(block->args[0], nullptr, false);
+ArgBlock* commands::WriteFile(Interpreter& in, ArgBlock* block) {
+  Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
   if (file == nullptr) return nullptr;
   unsigned char* cell = file->data;
-  platform::Stream* stream = files::StreamOfVariable(*this, *file, cell);
+  platform::Stream* stream = files::StreamOfVariable(in, *file, cell);
   if (stream == nullptr) return nullptr;
-  files::SetFileStatus(*this, files::kStatusOk);
+  files::SetFileStatus(in, files::kStatusOk);
   if (file->type == FILE_T) {
     platform::PrepareToWrite(stream);
-    if (!WriteTextLine(*this, block)) return nullptr;
+    if (!WriteTextLine(in, block)) return nullptr;
   } else {
     for (int i = 1; i < block->argCount; ++i) {
-      Symbol* source = FindSymbol(block->args[i], nullptr, false);
+      Symbol* source = in.FindSymbol(block->args[i], nullptr, false);
       if (source == nullptr) return nullptr;
       // Taken again: an index expression may have closed the stream.
-      stream = files::StreamOfVariable(*this, *file, cell);
+      stream = files::StreamOfVariable(in, *file, cell);
       if (stream == nullptr) return nullptr;
-      WriteBinaryValue(*this, stream, *source);
+      WriteBinaryValue(in, stream, *source);
     }
   }
   // Taken again: a call among the values may have closed the stream.
-  if (platform::Stream* written = files::StreamOfHandle(*this, files::CellHandle(cell))) {
-    files::NoteLostWrites(*this, written);
+  if (platform::Stream* written = files::StreamOfHandle(in, files::CellHandle(cell))) {
+    files::NoteLostWrites(in, written);
   }
-  files::ReturnFileStatus(*this, block);
+  files::ReturnFileStatus(in, block);
   return block;
 }
 

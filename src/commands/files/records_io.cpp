@@ -1,5 +1,6 @@
 // GET and PUT: a variable as a numbered fixed-size record of a binary file.
 #include "commands/files/file_streams.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "platform/files.h"
 #include "symbols/arg_value.h"
@@ -37,10 +38,6 @@ void TransferImage(Interpreter& in, platform::Stream* stream, int32_t number, Sy
 }
 
 ArgBlock* TransferRecord(Interpreter& in, ArgBlock* block, bool reading) {
-  if (block->argCount != 3) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   ArgValue file;
   if (!in.GetArgValue(file, block, 0, BFILE)) return nullptr;
   if (files::StreamOfHandle(in, file.raw) == nullptr) {
@@ -74,8 +71,8 @@ ArgBlock* TransferRecord(Interpreter& in, ArgBlock* block, bool reading) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_READ_RECORD(ArgBlock* block) { return TransferRecord(*this, block, true); }
+ArgBlock* commands::ReadRecord(Interpreter& in, ArgBlock* block) { return TransferRecord(in, block, true); }
 
-ArgBlock* Interpreter::OP_WRITE_RECORD(ArgBlock* block) { return TransferRecord(*this, block, false); }
+ArgBlock* commands::WriteRecord(Interpreter& in, ArgBlock* block) { return TransferRecord(in, block, false); }
 
 }  // namespace linerun

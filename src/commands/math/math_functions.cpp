@@ -2,9 +2,11 @@
 // caught: NaN and infinities come out as the C library gives them.
 #include <cmath>
 
-#include "core/error_codes.h"
+#include "commands/math/random.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "core/numbers.h"
+#include "platform/system.h"
 #include "symbols/arg_value.h"
 
 namespace linerun {
@@ -12,12 +14,9 @@ namespace {
 
 using DoubleFunction = double (*)(double);
 
-// This family reports a wrong argument count with code 1, not 56.
+// Every command here takes one number (the table's rule: a wrong count is
+// error 1 in this family, not 56).
 bool ReadSoleNumber(Interpreter& in, ArgBlock* block, ArgValue& value) {
-  if (block->argCount != 1) {
-    in.errorCode = kErrGeneral;
-    return false;
-  }
   return in.GetArgValue(value, block, 0, WANT_NUMBER);
 }
 
@@ -32,95 +31,103 @@ ArgBlock* ApplyToArgument(Interpreter& in, ArgBlock* block, DoubleFunction funct
 double Sign(double x) { return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0; }
 
 // Toward zero, then wrapped into the signed 32-bit range.
-double TruncateToInt(double x) { return TruncateToInt32(x); }
+double Truncated(double x) { return TruncateToInt32(x); }
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_CALC_SIN(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::sin(x); });
+// The seed is the clock's seconds halved, then one value is drawn and dropped.
+void RandomState::SeedFromClock() {
+  generator.Seed(static_cast<uint32_t>(platform::SecondsSinceEpoch()) >> 1);
+  generator.Next();
 }
 
-ArgBlock* Interpreter::OP_CALC_COS(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::cos(x); });
+RandomGenerator& RandomOf(Interpreter& in) { return in.Area<RandomState>().generator; }
+
+ArgBlock* commands::CalcSin(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::sin(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_TAN(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::tan(x); });
+ArgBlock* commands::CalcCos(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::cos(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_ASIN(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::asin(x); });
+ArgBlock* commands::CalcTan(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::tan(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_ACOS(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::acos(x); });
+ArgBlock* commands::CalcAsin(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::asin(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_ATAN(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::atan(x); });
+ArgBlock* commands::CalcAcos(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::acos(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_ABS(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::fabs(x); });
+ArgBlock* commands::CalcAtan(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::atan(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_CEIL(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::ceil(x); });
+ArgBlock* commands::CalcAbs(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::fabs(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_FLOOR(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::floor(x); });
+ArgBlock* commands::CalcCeil(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::ceil(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_SQRT(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::sqrt(x); });
+ArgBlock* commands::CalcFloor(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::floor(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_EXP(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::exp(x); });
+ArgBlock* commands::CalcSqrt(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::sqrt(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_SINH(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::sinh(x); });
+ArgBlock* commands::CalcExp(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::exp(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_COSH(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::cosh(x); });
+ArgBlock* commands::CalcSinh(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::sinh(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_TANH(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::tanh(x); });
+ArgBlock* commands::CalcCosh(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::cosh(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_LOG(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::log(x); });
+ArgBlock* commands::CalcTanh(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::tanh(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_LOG10(ArgBlock* block) {
-  return ApplyToArgument(*this, block, [](double x) { return std::log10(x); });
+ArgBlock* commands::CalcLog(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::log(x); });
 }
 
-ArgBlock* Interpreter::OP_CALC_SIGN(ArgBlock* block) {
-  return ApplyToArgument(*this, block, Sign);
+ArgBlock* commands::CalcLog10(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, [](double x) { return std::log10(x); });
 }
 
-ArgBlock* Interpreter::OP_TRUNCATE_TO_INT(ArgBlock* block) {
-  return ApplyToArgument(*this, block, TruncateToInt);
+ArgBlock* commands::CalcSign(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, Sign);
+}
+
+ArgBlock* commands::TruncateToInt(Interpreter& in, ArgBlock* block) {
+  return ApplyToArgument(in, block, Truncated);
 }
 
 // x scaled by the generator's next value over 2^15: [0, x * 32767/32768].
-ArgBlock* Interpreter::OP_MAKE_RANDOM(ArgBlock* block) {
+ArgBlock* commands::MakeRandom(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!ReadSoleNumber(*this, block, value)) return nullptr;
-  ReturnDouble(block, random.Next() * (1.0 / 32768.0) * value.doubleValue);
+  if (!ReadSoleNumber(in, block, value)) return nullptr;
+  in.ReturnDouble(block, RandomOf(in).Next() * (1.0 / 32768.0) * value.doubleValue);
   return block;
 }
 
 // The complement of the argument's 32-bit integer.
-ArgBlock* Interpreter::OP_INVERT_BITS(ArgBlock* block) {
+ArgBlock* commands::InvertBits(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!ReadSoleNumber(*this, block, value)) return nullptr;
-  ReturnInt(block, ~value.intValue);
+  if (!ReadSoleNumber(in, block, value)) return nullptr;
+  in.ReturnInt(block, ~value.intValue);
   return block;
 }
 

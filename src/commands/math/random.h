@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "core/area_state.h"
+
 namespace linerun {
+
+class Interpreter;
 
 // The engine's own random generator: a 32-bit linear congruential state
 // giving values 0..32767, so that a seed gives the same sequence on every host.
@@ -16,5 +20,21 @@ class RandomGenerator {
  private:
   uint32_t state_ = 1;
 };
+
+// The math area's state: the generator RND draws from, seeded from the
+// clock when the run first needs it and again for every new run.
+class RandomState : public AreaState {
+ public:
+  static constexpr AreaSlot kSlot = AreaSlot::Random;
+  RandomState() { SeedFromClock(); }
+  void OnReset() override { SeedFromClock(); }
+  RandomGenerator generator;
+
+ private:
+  void SeedFromClock();
+};
+
+// The generator of this interpreter's run.
+RandomGenerator& RandomOf(Interpreter& in);
 
 }  // namespace linerun

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "symbols/arg_value.h"
 
@@ -41,36 +42,36 @@ void ReturnRepeated(Interpreter& in, ArgBlock* block, int32_t count, char c) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_GET_CHAR_CODE(ArgBlock* block) {
+ArgBlock* commands::GetCharCode(Interpreter& in, ArgBlock* block) {
   std::string_view text;
-  if (!HasArgCount(*this, block, 1, 1) || !ReadText(*this, block, 0, text)) return nullptr;
-  ReturnInt(block, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
+  if (!ReadText(in, block, 0, text)) return nullptr;
+  in.ReturnInt(block, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
   return block;
 }
 
-ArgBlock* Interpreter::OP_MAKE_CHAR(ArgBlock* block) {
+ArgBlock* commands::MakeChar(Interpreter& in, ArgBlock* block) {
   int32_t code = 0;
-  if (!HasArgCount(*this, block, 1, 1) || !ReadInt(*this, block, 0, code)) return nullptr;
+  if (!ReadInt(in, block, 0, code)) return nullptr;
   const char c = static_cast<char>(code & 0xFF);
-  ReturnText(*this, block, std::string_view(&c, c == '\0' ? 0 : 1));
+  ReturnText(in, block, std::string_view(&c, c == '\0' ? 0 : 1));
   return block;
 }
 
-ArgBlock* Interpreter::OP_REPEAT_CHAR(ArgBlock* block) {
+ArgBlock* commands::RepeatChar(Interpreter& in, ArgBlock* block) {
   int32_t count = 0;
   char c = '\0';
-  if (!HasArgCount(*this, block, 2, 2) || !ReadInt(*this, block, 0, count) ||
-      !ReadRepeatedChar(*this, block, 1, c)) {
+  if (!ReadInt(in, block, 0, count) ||
+      !ReadRepeatedChar(in, block, 1, c)) {
     return nullptr;
   }
-  ReturnRepeated(*this, block, count, c);
+  ReturnRepeated(in, block, count, c);
   return block;
 }
 
-ArgBlock* Interpreter::OP_MAKE_SPACES(ArgBlock* block) {
+ArgBlock* commands::MakeSpaces(Interpreter& in, ArgBlock* block) {
   int32_t count = 0;
-  if (!HasArgCount(*this, block, 1, 1) || !ReadInt(*this, block, 0, count)) return nullptr;
-  ReturnRepeated(*this, block, count, ' ');
+  if (!ReadInt(in, block, 0, count)) return nullptr;
+  ReturnRepeated(in, block, count, ' ');
   return block;
 }
 

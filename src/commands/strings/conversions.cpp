@@ -4,31 +4,32 @@
 
 #include "commands/strings/decimal_text.h"
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "symbols/arg_value.h"
 
 namespace linerun {
 
-ArgBlock* Interpreter::OP_PARSE_NUMBER(ArgBlock* block) {
+ArgBlock* commands::ParseNumber(Interpreter& in, ArgBlock* block) {
   std::string_view text;
-  if (!HasArgCount(*this, block, 1, 1) || !ReadText(*this, block, 0, text)) return nullptr;
+  if (!ReadText(in, block, 0, text)) return nullptr;
   WorkText work;
   if (work.data() == nullptr) {
-    errorCode = kErrNoMemory;
+    in.errorCode = kErrNoMemory;
     return nullptr;
   }
-  ReturnDouble(block, ParseDecimal(text, work.data()));
+  in.ReturnDouble(block, ParseDecimal(text, work.data()));
   return block;
 }
 
 // The number as a signed 64-bit integer, in upper-case digits without
 // prefix or leading zeros: negative numbers show their two's complement.
-ArgBlock* Interpreter::OP_FORMAT_HEX(ArgBlock* block) {
+ArgBlock* commands::FormatHex(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!HasArgCount(*this, block, 1, 1) || !GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
   char digits[17];
   std::snprintf(digits, sizeof digits, "%" PRIX64, static_cast<uint64_t>(value.int64Value));
-  ReturnText(*this, block, digits);
+  ReturnText(in, block, digits);
   return block;
 }
 

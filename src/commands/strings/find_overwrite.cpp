@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "commands/strings/text_args.h"
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "symbols/arg_value.h"
 
 namespace linerun {
@@ -34,14 +34,13 @@ bool ReadOverwriteTarget(Interpreter& in, ArgBlock* block, OverwriteTarget& targ
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_FIND_TEXT(ArgBlock* block) {
-  if (!HasArgCount(*this, block, 2, 3)) return nullptr;
+ArgBlock* commands::FindText(Interpreter& in, ArgBlock* block) {
   int32_t start = 1;
   const int first = block->argCount == 3 ? 1 : 0;
-  if (first == 1 && !ReadInt(*this, block, 0, start)) return nullptr;
+  if (first == 1 && !ReadInt(in, block, 0, start)) return nullptr;
   HeldText haystack;
   std::string_view sought;
-  if (!haystack.Read(*this, block, first) || !ReadText(*this, block, first + 1, sought)) return nullptr;
+  if (!haystack.Read(in, block, first) || !ReadText(in, block, first + 1, sought)) return nullptr;
   const std::string_view text = haystack.view();
   const size_t from = static_cast<size_t>(std::max(start, 1)) - 1;
   int32_t position = 0;
@@ -49,20 +48,19 @@ ArgBlock* Interpreter::OP_FIND_TEXT(ArgBlock* block) {
     const size_t found = text.find(sought, from);
     if (found != std::string_view::npos) position = static_cast<int32_t>(found + 1);
   }
-  ReturnInt(block, position);
+  in.ReturnInt(block, position);
   return block;
 }
 
-ArgBlock* Interpreter::OP_OVERWRITE_TEXT(ArgBlock* block) {
-  if (!HasArgCount(*this, block, 4, 4)) return nullptr;
+ArgBlock* commands::OverwriteText(Interpreter& in, ArgBlock* block) {
   OverwriteTarget target;
   int32_t position = 0;
   int32_t count = 0;
   std::string_view replacement;
   // The target's address is taken before the other arguments are read: a
   // lookup of another element of the same array would move its `data`.
-  if (!ReadOverwriteTarget(*this, block, target) || !ReadInt(*this, block, 1, position) ||
-      !ReadInt(*this, block, 2, count) || !ReadText(*this, block, 3, replacement)) {
+  if (!ReadOverwriteTarget(in, block, target) || !ReadInt(in, block, 1, position) ||
+      !ReadInt(in, block, 2, count) || !ReadText(in, block, 3, replacement)) {
     return nullptr;
   }
   const int64_t offset = static_cast<int64_t>(position) - 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "symbols/arg_value.h"
 
@@ -147,21 +148,20 @@ class TemplateFiller {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_FORMAT_TEMPLATE(ArgBlock* block) {
-  if (!HasArgCount(*this, block, 2, kMaxArgs)) return nullptr;
+ArgBlock* commands::FormatTemplate(Interpreter& in, ArgBlock* block) {
   HeldText pattern;
-  if (!pattern.Read(*this, block, 0)) return nullptr;
+  if (!pattern.Read(in, block, 0)) return nullptr;
   // The result grows aside: reading a value may evaluate an expression,
   // which reuses SYSTEM_STRING0.
   WorkText result;
   WorkText field;
   if (result.data() == nullptr || field.data() == nullptr) {
-    errorCode = kErrNoMemory;
+    in.errorCode = kErrNoMemory;
     return nullptr;
   }
-  TemplateFiller filler(*this, block, result.data(), field.data());
+  TemplateFiller filler(in, block, result.data(), field.data());
   filler.Fill(pattern.view().substr(0, kScratchTextSize));
-  ReturnText(*this, block, filler.result());
+  ReturnText(in, block, filler.result());
   return filler.failed() ? nullptr : block;
 }
 

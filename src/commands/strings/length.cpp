@@ -1,5 +1,6 @@
 // LEN: the length of a text, or the size in bytes of what a value stands for.
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "platform/stream_info.h"
 #include "symbols/arg_value.h"
@@ -59,12 +60,12 @@ bool ValueLength(Interpreter& in, ArgBlock* block, const ArgValue& value, int32_
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_GET_LENGTH(ArgBlock* block) {
+ArgBlock* commands::GetLength(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!HasArgCount(*this, block, 1, 1) || !GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
   int32_t length = 0;
-  if (!ValueLength(*this, block, value, length)) return nullptr;
-  ReturnInt(block, length);
+  if (!ValueLength(in, block, value, length)) return nullptr;
+  in.ReturnInt(block, length);
   return block;
 }
 

@@ -4,28 +4,29 @@
 
 #include "commands/strings/ascii_case.h"
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 
 namespace linerun {
 
-ArgBlock* Interpreter::OP_DEFINE_NAMED_VALUE(ArgBlock* block) {
+ArgBlock* commands::DefineNamedValue(Interpreter& in, ArgBlock* block) {
   HeldText name;
   int32_t value = 0;
-  if (!HasArgCount(*this, block, 2, 2) || !name.Read(*this, block, 0) || !ReadInt(*this, block, 1, value)) {
+  if (!name.Read(in, block, 0) || !ReadInt(in, block, 1, value)) {
     return nullptr;
   }
   // Stored upper-cased: the evaluator upper-cases an @name before it looks
   // it up, which makes the names case-insensitive.
   WorkText key;
   if (key.data() == nullptr) {
-    errorCode = kErrNoMemory;
+    in.errorCode = kErrNoMemory;
     return nullptr;
   }
   const std::string_view text = name.view();
   const size_t length = std::min(text.size(), kWorkTextBytes - 1);
   std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), key.data(), ToUpperAscii);
   key.data()[length] = '\0';
-  namedConsts.Set(key.data(), value);
+  in.namedConsts.Set(key.data(), value);
   return block;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
 
@@ -13,13 +14,13 @@ namespace linerun {
 // integer, any other with DECIMAL_PREC decimals, each after one blank.
 // Not-a-number shows as " nan" whatever its sign bit, so that it reads the
 // same however it arose; infinities show as " inf" and " -inf".
-ArgBlock* Interpreter::OP_NUMBER_TO_TEXT(ArgBlock* block) {
+ArgBlock* commands::NumberToText(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!HasArgCount(*this, block, 1, 1) || !GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
   const double single = value.floatValue;
-  char* out = reinterpret_cast<char*>(sysString->base);
-  const size_t size = sysString->count;
-  const int decimals = ShownDecimals(decimalPrec);
+  char* out = reinterpret_cast<char*>(in.sysString->base);
+  const size_t size = in.sysString->count;
+  const int decimals = in.ShownDecimals(in.decimalPrec);
   int written;
   if (std::isnan(single)) {
     written = std::snprintf(out, size, " nan");

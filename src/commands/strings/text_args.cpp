@@ -38,12 +38,6 @@ size_t TextBound(const Interpreter& in, const ArgValue& value) {
 
 }  // namespace
 
-bool HasArgCount(Interpreter& in, const ArgBlock* block, int least, int most) {
-  if (block->argCount >= least && block->argCount <= most) return true;
-  in.errorCode = kErrArgumentCount;
-  return false;
-}
-
 bool ReadText(Interpreter& in, ArgBlock* block, int index, std::string_view& text) {
   ArgValue value;
   if (!in.GetArgValue(value, block, index, STRING)) return false;

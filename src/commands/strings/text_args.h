@@ -10,9 +10,6 @@
 
 namespace linerun {
 
-// False, with ErrorCode 56, unless the block has from `least` to `most` arguments.
-bool HasArgCount(Interpreter& in, const ArgBlock* block, int least, int most);
-
 // Argument `index` as text; ErrorCode 14 for a value that is not STRING.
 // The view never reaches past the storage that holds the text: a string
 // variable's element, a memory block's recorded size or the block of

@@ -3,6 +3,7 @@
 
 #include "commands/strings/ascii_case.h"
 #include "commands/strings/text_args.h"
+#include "core/command_handlers.h"
 
 namespace linerun {
 namespace {
@@ -13,7 +14,7 @@ constexpr std::string_view kRightWhiteSpace = " \t\n\v\f\r";
 
 ArgBlock* ReturnConverted(Interpreter& in, ArgBlock* block, char (*convert)(char)) {
   std::string_view text;
-  if (!HasArgCount(in, block, 1, 1) || !ReadText(in, block, 0, text)) return nullptr;
+  if (!ReadText(in, block, 0, text)) return nullptr;
   const size_t length = ReturnText(in, block, text);
   char* stored = reinterpret_cast<char*>(in.sysString->base);
   for (size_t i = 0; i < length; ++i) stored[i] = convert(stored[i]);
@@ -22,24 +23,24 @@ ArgBlock* ReturnConverted(Interpreter& in, ArgBlock* block, char (*convert)(char
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_TRIM_LEFT(ArgBlock* block) {
+ArgBlock* commands::TrimLeft(Interpreter& in, ArgBlock* block) {
   std::string_view text;
-  if (!HasArgCount(*this, block, 1, 1) || !ReadText(*this, block, 0, text)) return nullptr;
+  if (!ReadText(in, block, 0, text)) return nullptr;
   const size_t first = text.find_first_not_of(kLeftWhiteSpace);
-  ReturnText(*this, block, first == std::string_view::npos ? std::string_view{} : text.substr(first));
+  ReturnText(in, block, first == std::string_view::npos ? std::string_view{} : text.substr(first));
   return block;
 }
 
-ArgBlock* Interpreter::OP_TRIM_RIGHT(ArgBlock* block) {
+ArgBlock* commands::TrimRight(Interpreter& in, ArgBlock* block) {
   std::string_view text;
-  if (!HasArgCount(*this, block, 1, 1) || !ReadText(*this, block, 0, text)) return nullptr;
+  if (!ReadText(in, block, 0, text)) return nullptr;
   const size_t last = text.find_last_not_of(kRightWhiteSpace);
-  ReturnText(*this, block, last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
+  ReturnText(in, block, last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1));
   return block;
 }
 
-ArgBlock* Interpreter::OP_TO_UPPER(ArgBlock* block) { return ReturnConverted(*this, block, ToUpperAscii); }
+ArgBlock* commands::ToUpper(Interpreter& in, ArgBlock* block) { return ReturnConverted(in, block, ToUpperAscii); }
 
-ArgBlock* Interpreter::OP_TO_LOWER(ArgBlock* block) { return ReturnConverted(*this, block, ToLowerAscii); }
+ArgBlock* commands::ToLower(Interpreter& in, ArgBlock* block) { return ReturnConverted(in, block, ToLowerAscii); }
 
 }  // namespace linerun

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "platform/module_resources.h"
@@ -90,24 +91,20 @@ bool FindResourceBytes(const ResourceDirectory* bundle, const ResourceId& type, 
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_LOAD_RESOURCE(ArgBlock* block) {
-  if (block->argCount != 3) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::LoadResource(Interpreter& in, ArgBlock* block) {
   ResourceId name;
   ResourceId type;
-  if (!ReadResourceId(*this, block, 0, name) || !ReadResourceId(*this, block, 1, type)) return nullptr;
+  if (!ReadResourceId(in, block, 0, name) || !ReadResourceId(in, block, 1, type)) return nullptr;
   ArgValue destination;
-  if (!GetArgValue(destination, block, 2, WANT_ANY)) return nullptr;
+  if (!in.GetArgValue(destination, block, 2, WANT_ANY)) return nullptr;
   std::span<const uint8_t> bytes;
-  if (!FindResourceBytes(resources(), type, name, bytes)) {
-    ReturnInt(block, 0);
+  if (!FindResourceBytes(in.resources(), type, name, bytes)) {
+    in.ReturnInt(block, 0);
     return block;
   }
   const bool storable = destination.type == STRING || destination.type == INT || destination.type == MEMORY;
   if (storable && destination.symbol == nullptr) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
   Symbol* variable = destination.symbol;
@@ -117,13 +114,13 @@ ArgBlock* Interpreter::OP_LOAD_RESOURCE(ArgBlock* block) {
     loaded = 1;
   } else if (destination.type == INT && variable->data != nullptr) {
     // The bytes live as long as the run, so their address stays good.
-    const uint32_t handle = handles().IssueAddress(const_cast<uint8_t*>(bytes.data()));
+    const uint32_t handle = in.handles().IssueAddress(const_cast<uint8_t*>(bytes.data()));
     SetCell(*variable, handle);
     loaded = 1;
   } else if (destination.type == MEMORY) {
-    loaded = CopyIntoMemory(*this, *variable, bytes) ? 1 : 0;
+    loaded = CopyIntoMemory(in, *variable, bytes) ? 1 : 0;
   }
-  ReturnInt(block, loaded);
+  in.ReturnInt(block, loaded);
   return block;
 }
 

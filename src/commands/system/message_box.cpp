@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -82,35 +82,31 @@ int ButtonOfAnswer(const ButtonSet& set, std::string_view answer) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_SHOW_MESSAGE_BOX(ArgBlock* block) {
-  if (block->argCount != 3 && block->argCount != 4) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::ShowMessageBox(Interpreter& in, ArgBlock* block) {
   ArgValue value;
   // The owner window: read for its errors only, a terminal has no windows.
-  if (!GetArgValue(value, block, 0, WANT_HANDLE)) return nullptr;
-  if (!GetArgValue(value, block, 1, STRING)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, WANT_HANDLE)) return nullptr;
+  if (!in.GetArgValue(value, block, 1, STRING)) return nullptr;
   const std::string text = value.text != nullptr ? value.text : "";
-  if (!GetArgValue(value, block, 2, STRING)) return nullptr;
+  if (!in.GetArgValue(value, block, 2, STRING)) return nullptr;
   const std::string caption = value.text != nullptr ? value.text : "";
   int32_t style = kDefaultStyle;
   // A style that cannot be read stops the run before anything is shown.
   if (block->argCount == 4) {
-    if (!GetArgValue(value, block, 3, WANT_NUMBER)) return nullptr;
+    if (!in.GetArgValue(value, block, 3, WANT_NUMBER)) return nullptr;
     style = value.intValue;
   }
   const ButtonSet& set = ButtonsOfStyle(style);
   platform::FlushStandardOutput();
   const int shown = platform::ShowDialogBox(caption, text, style);
   if (shown != 0) {
-    ReturnInt(block, shown);
+    in.ReturnInt(block, shown);
     return block;
   }
   const int answer = platform::AskOnTerminal(
       caption, text, PromptOf(set), [&set](std::string_view line) { return ButtonOfAnswer(set, line); },
       DefaultButton(set, style));
-  ReturnInt(block, answer);
+  in.ReturnInt(block, answer);
   return block;
 }
 

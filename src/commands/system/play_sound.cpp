@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "commands/system/wav_image.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
@@ -31,19 +32,21 @@ std::vector<uint8_t> SoundImage(Interpreter& in, bool isFile, const std::string&
   return image;
 }
 
+// The sound area's state: a sound the program started stops, and its
+// player thread is waited for, when the run is reset, so none outlives it.
+class SoundState : public AreaState {
+ public:
+  static constexpr AreaSlot kSlot = AreaSlot::Sound;
+  void OnReset() override { platform::StopSound(); }
+};
+
 }  // namespace
 
-void Interpreter::StopSounds() { platform::StopSound(); }
-
-ArgBlock* Interpreter::OP_PLAY_SOUND(ArgBlock* block) {
-  if (block->argCount != 2) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::PlaySound(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
   if (value.type != STRING && value.type != MEMORY) {
-    errorCode = kErrWrongType;
+    in.errorCode = kErrWrongType;
     return nullptr;
   }
   // The file name must outlive the reading of the flags.
@@ -51,7 +54,7 @@ ArgBlock* Interpreter::OP_PLAY_SOUND(ArgBlock* block) {
   const std::string name = isFile && value.text != nullptr ? value.text : "";
   const uint32_t cell = value.raw;
   ArgValue flagValue;
-  if (!GetArgValue(flagValue, block, 1, WANT_NUMBER)) return nullptr;
+  if (!in.GetArgValue(flagValue, block, 1, WANT_NUMBER)) return nullptr;
   const int32_t flags = flagValue.intValue;
   block->resultType = kNoResult;
   if (isFile && name.empty()) {
@@ -59,10 +62,11 @@ ArgBlock* Interpreter::OP_PLAY_SOUND(ArgBlock* block) {
     return block;
   }
   if ((flags & kSoundNoStop) != 0 && platform::SoundPlaying()) return block;
-  const std::vector<uint8_t> image = SoundImage(*this, isFile, name, cell);
+  const std::vector<uint8_t> image = SoundImage(in, isFile, name, cell);
   platform::PcmSound sound;
   // No default sound stands in for one that cannot be played.
   if (!ParseWavImage(image.data(), image.size(), sound)) return block;
+  in.Area<SoundState>();  // so that the reset of the run stops this sound
   platform::PlaySound(std::move(sound), (flags & kSoundAsync) == 0, (flags & kSoundLoop) != 0);
   return block;
 }

@@ -1,4 +1,4 @@
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 
 namespace linerun {
@@ -8,12 +8,8 @@ constexpr size_t kMaxDirectoryLength = 260;
 }  // namespace
 
 // The program's own directory, ending with '/'.
-ArgBlock* Interpreter::OP_GET_PROGRAM_DIRECTORY(ArgBlock* block) {
-  if (block->argCount != 0) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
-  ReturnString(block, exeDirectory.text(), kMaxDirectoryLength);
+ArgBlock* commands::GetProgramDirectory(Interpreter& in, ArgBlock* block) {
+  in.ReturnString(block, in.exeDirectory.text(), kMaxDirectoryLength);
   return block;
 }
 

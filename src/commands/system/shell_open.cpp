@@ -2,7 +2,7 @@
 #include <string>
 
 #include "commands/system/shell_words.h"
-#include "core/error_codes.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -10,22 +10,18 @@
 
 namespace linerun {
 
-ArgBlock* Interpreter::OP_SHELL_OPEN(ArgBlock* block) {
-  if (block->argCount != 1 && block->argCount != 2) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::ShellOpen(Interpreter& in, ArgBlock* block) {
   ArgValue value;
-  if (!GetArgValue(value, block, 0, STRING)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, STRING)) return nullptr;
   const std::string file = value.text != nullptr ? value.text : "";
   std::vector<std::string> arguments;
   if (block->argCount == 2) {
-    if (!GetArgValue(value, block, 1, STRING)) return nullptr;
+    if (!in.GetArgValue(value, block, 1, STRING)) return nullptr;
     arguments = SplitShellWords(value.text != nullptr ? value.text : "");
   }
   // What the program printed so far comes before anything the started one prints.
   platform::FlushStandardOutput();
-  ReturnInt(block, platform::StartDetached(file, arguments) ? 0 : 1);
+  in.ReturnInt(block, platform::StartDetached(file, arguments) ? 0 : 1);
   return block;
 }
 

@@ -3,8 +3,10 @@
 
 namespace linerun {
 
-// Markers of the control stack's frames. All lie above 89999, which is how
-// a return tells loop and selection frames from data it must not touch.
+// Markers of the control stack's frames (a value below its marker). All lie
+// above 89999, which is how a return tells loop and selection frames from
+// data it must not touch. The core reads call frames for error reports;
+// the control commands push and pop them.
 inline constexpr int32_t kCallMark = 90000;
 inline constexpr int32_t kSelectMark = 90001;
 inline constexpr int32_t kRepeatMark = 90002;
