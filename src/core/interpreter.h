@@ -232,13 +232,8 @@ class Interpreter {
   ArgBlock* OP_DECLARE_CONSTANTS(ArgBlock* block);
   ArgBlock* OP_RETURN_ZERO(ArgBlock* block);
   ArgBlock* OP_SET_AUTO_DECLARE(ArgBlock* block);
-  // Console (src/commands/console)
-  // Files (src/commands/files)
-  // Strings (src/commands/strings)
-  // Math (src/commands/math)
   // External code and memory (src/commands/external)
   ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
-  // System services (src/commands/system)
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
