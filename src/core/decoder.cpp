@@ -15,7 +15,6 @@ constexpr char kConstRefChar = static_cast<char>(0xFE);
 // Room for the rewritten call line: token, line, terminator.
 constexpr int kCallLineSize = 255;
 
-bool IsWhiteSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The operators an assignment's value is classified by.
 bool IsValueOperator(char c) {

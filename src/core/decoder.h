@@ -2,6 +2,10 @@
 
 namespace linerun {
 
+// Blanks between and around arguments: space, tab, and the line and page
+// breaks (as isspace in the C locale, without its locale lookup).
+inline bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The first c in text outside double quotes and, on request, outside square
 // brackets and parentheses; null when there is none.
 char* FindTopLevel(char* text, char c, bool countBrackets, bool countParens);

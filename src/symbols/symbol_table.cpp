@@ -13,7 +13,6 @@
 namespace linerun {
 namespace {
 
-constexpr int kPlainStringBytes = 255;
 // No block may exceed what a 32-bit engine could address.
 constexpr int64_t kMaxBlockBytes = INT32_MAX;
 

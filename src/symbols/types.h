@@ -29,6 +29,8 @@ enum TypeCode : uint8_t {
 };
 
 inline constexpr int kTypeCount = 20;
+// Bytes a STRING holds (its text and terminator): a fixed size, unlike ISTRING.
+inline constexpr int kPlainStringBytes = 255;
 
 // The type word as written in declarations (compared without regard to case).
 const char* TypeName(TypeCode type);

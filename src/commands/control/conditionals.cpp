@@ -15,8 +15,6 @@ constexpr size_t kStatementSize = 1024;
 // A selection tests "selector=case" built in one argument slot.
 constexpr size_t kCaseTestSize = kSlotSize;
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 }  // namespace
 
 // The condition of an IF: its argument text up to `end` (the THEN token,

@@ -14,7 +14,6 @@
 namespace linerun {
 namespace {
 
-constexpr int kPlainStringBytes = 255;
 // As many calls as the control stack holds call frames.
 constexpr uint32_t kMaxActiveCalls = kControlStackEntries / 2;
 

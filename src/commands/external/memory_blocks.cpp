@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/cell.h"
 #include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -11,12 +12,6 @@
 
 namespace linerun {
 namespace {
-
-uint32_t CellOf(const Symbol* variable) {
-  uint32_t cell = 0;
-  if (variable->data != nullptr) std::memcpy(&cell, variable->data, sizeof cell);
-  return cell;
-}
 
 void SetCell(Symbol* variable, uint32_t cell) { std::memcpy(variable->data, &cell, sizeof cell); }
 
@@ -49,7 +44,7 @@ ArgBlock* commands::AllocateMemory(Interpreter& in, ArgBlock* block) {
   }
   // The size is a 32-bit product; a negative one allocates nothing.
   const auto length = static_cast<int32_t>(static_cast<uint32_t>(count) * static_cast<uint32_t>(size));
-  const uint32_t cell = CellOf(variable);
+  const uint32_t cell = GetValue<uint32_t>(variable->data);
   auto* held = static_cast<unsigned char*>(in.handles().Resolve(cell, HandleKind::MemoryBlock));
   unsigned char* result = nullptr;
   if (length >= 0) {
@@ -73,7 +68,7 @@ ArgBlock* commands::FreeMemory(Interpreter& in, ArgBlock* block) {
   if (block->argCount != 1) return block;
   Symbol* variable = MemoryVariable(in, block);
   if (variable == nullptr) return nullptr;
-  FreeBlock(static_cast<unsigned char*>(in.handles().Release(CellOf(variable), HandleKind::MemoryBlock)));
+  FreeBlock(static_cast<unsigned char*>(in.handles().Release(GetValue<uint32_t>(variable->data), HandleKind::MemoryBlock)));
   SetCell(variable, 0);
   variable->blockSize = 0;
   return block;
@@ -87,7 +82,7 @@ namespace {
 ArgBlock* TransferMemoryRecord(Interpreter& in, ArgBlock* block, bool toBlock) {
   Symbol* memory = MemoryVariable(in, block);
   if (memory == nullptr) return nullptr;
-  auto* bytes = static_cast<unsigned char*>(in.handles().Resolve(CellOf(memory), HandleKind::MemoryBlock));
+  auto* bytes = static_cast<unsigned char*>(in.handles().Resolve(GetValue<uint32_t>(memory->data), HandleKind::MemoryBlock));
   if (bytes == nullptr) return block;
   const int64_t real = static_cast<int64_t>(BlockSize(bytes));
   const int64_t bound = toBlock ? real : std::min<int64_t>(std::max(memory->blockSize, 0), real);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/cell.h"
 #include "core/error_codes.h"
 #include "core/handle_table.h"
 
@@ -24,12 +25,6 @@ size_t SizeOfForm(MemberForm form) {
 }
 
 size_t RoundUp(size_t value, size_t multiple) { return (value + multiple - 1) / multiple * multiple; }
-
-uint32_t CellOf(const Symbol& member) {
-  uint32_t cell;
-  std::memcpy(&cell, member.data, sizeof cell);
-  return cell;
-}
 
 }  // namespace
 
@@ -93,7 +88,7 @@ uint8_t StructBlock::Build(Symbol* head, int32_t packing, const HandleTable& han
     switch (place.form) {
       case MemberForm::Pointer:
       case MemberForm::MemoryAddress: {
-        const uint32_t cell = CellOf(member);
+        const uint32_t cell = GetValue<uint32_t>(member.data);
         const HandleKind kind = place.form == MemberForm::Pointer ? HandleKind::Address : HandleKind::MemoryBlock;
         void* address = cell != 0 ? handles.Resolve(cell, kind) : nullptr;
         // A cell that names nothing live is never turned into an address.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "core/cell.h"
 #include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -45,17 +46,11 @@ void CopyIntoString(Symbol& variable, std::span<const uint8_t> bytes) {
 
 void SetCell(Symbol& variable, uint32_t cell) { std::memcpy(variable.data, &cell, sizeof cell); }
 
-uint32_t CellOf(const Symbol& variable) {
-  uint32_t cell = 0;
-  std::memcpy(&cell, variable.data, sizeof cell);
-  return cell;
-}
-
 // A new block with the resource's bytes; a block the variable held is
 // released first so that loading again does not leak the old one.
 bool CopyIntoMemory(Interpreter& in, Symbol& variable, std::span<const uint8_t> bytes) {
   if (variable.data == nullptr) return false;
-  FreeBlock(static_cast<unsigned char*>(in.handles().Release(CellOf(variable), HandleKind::MemoryBlock)));
+  FreeBlock(static_cast<unsigned char*>(in.handles().Release(GetValue<uint32_t>(variable.data), HandleKind::MemoryBlock)));
   SetCell(variable, 0);
   variable.blockSize = 0;
   unsigned char* copy = AllocateBlock(bytes.size());
