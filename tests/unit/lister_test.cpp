@@ -95,6 +95,9 @@ TEST(Lister, KeywordsThatWouldNotTokeniseBackAreEscaped) {
       {"y = \"" + Ref(5) + "\" + " + Ref(5), "y = \"" + Ref(5) + "\" + @TRUE"},
       // Each item takes the most readable form that keeps the line exact.
       {Op(0) + " x" + Op(65) + "(1); " + Op(65) + "(2)", "PRINT x{op 65}(1); LEN(2)"},
+      // A byte-order mark that starts a later line stays (only a file's start
+      // drops one), so the keyword after a letter there is escaped too.
+      {"1\n\xEF\xBB\xBFx" + Op(42) + "f", "1\n\xEF\xBB\xBFx{op 42}f"},
   });
 }
 

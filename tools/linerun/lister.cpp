@@ -121,8 +121,10 @@ std::string ListLine(std::string_view line, std::string_view end) {
   const std::vector<Item> items = ItemsOf(line);
   if (items.empty()) return std::string(line);
   const std::string original = std::string(line) + std::string(end);
+  // Tokenised as a line after the first: only a file's very start drops a
+  // byte-order mark, and this line may begin with one.
   auto exact = [&](const std::vector<Form>& forms) {
-    return Tokenize(Render(line, items, forms) + std::string(end)) == original;
+    return Tokenize("\n" + Render(line, items, forms) + std::string(end)) == "\n" + original;
   };
   std::vector<Form> forms(items.size(), Form::Name);
   if (exact(forms)) return Render(line, items, forms);
