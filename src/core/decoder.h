@@ -2,10 +2,6 @@
 
 namespace linerun {
 
-// Blanks between and around arguments: space, tab, and the line and page
-// breaks (as isspace in the C locale, without its locale lookup).
-inline bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The first c in text outside double quotes and, on request, outside square
 // brackets and parentheses; null when there is none.
 char* FindTopLevel(char* text, char c, bool countBrackets, bool countParens);
@@ -20,6 +16,9 @@ int LineOpcode(const char* line);
 bool IsOperatorChar(char c);
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Blanks and the line and page breaks, as isspace in the C locale without
+// its locale lookup: what may stand around an argument.
+inline bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline char* SkipBlanks(char* text) {
