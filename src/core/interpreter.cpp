@@ -11,9 +11,10 @@
 namespace linerun {
 namespace {
 
-void NameRecord(Symbol& record, const char* name, TypeCode type) {
+void NameRecord(Symbol& record, const char* name, TypeCode type, NameIds& ids) {
   std::memset(&record, 0, sizeof record);
   std::strncpy(record.name, name, kMaxNameLength);
+  record.nameId = ids.Intern(record.name);
   record.type = type;
   record.isStatic = 1;
 }
@@ -29,9 +30,9 @@ Interpreter::Interpreter() {
 }
 
 void Interpreter::BuildBuiltInSymbols() {
-  NameRecord(stdoutSymbol, "SYSTEM_STDOUT0", FILE_T);
-  NameRecord(stdinSymbol, "SYSTEM_STDIN0", FILE_T);
-  NameRecord(decimalPrecSymbol, "DECIMAL_PREC", SYSTEM_0);
+  NameRecord(stdoutSymbol, "SYSTEM_STDOUT0", FILE_T, nameIds_);
+  NameRecord(stdinSymbol, "SYSTEM_STDIN0", FILE_T, nameIds_);
+  NameRecord(decimalPrecSymbol, "DECIMAL_PREC", SYSTEM_0, nameIds_);
   stdoutCell_ = handles_.Issue(HandleKind::Stream, platform::StandardOutput());
   stdinCell_ = handles_.Issue(HandleKind::Stream, platform::StandardInput());
   stdoutSymbol.data = reinterpret_cast<unsigned char*>(&stdoutCell_);

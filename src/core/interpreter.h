@@ -17,6 +17,7 @@
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
 #include "symbols/chain_index.h"
+#include "symbols/name_ids.h"
 #include "symbols/symbol.h"
 
 namespace linerun {
@@ -341,6 +342,8 @@ class Interpreter {
   std::vector<Symbol*> activeCallHeads_;
   // Variables made by NEW: in no chain, so released here at the latest.
   InsertionOrderedSet<Symbol*> unnamed_;
+  // The numbers of every name a symbol has had (see NameIds).
+  NameIds nameIds_;
   // The names of the top-level chain (see ChainIndex).
   ChainIndex topLevelNames_;
   std::vector<ArgBlock*> spareArgBlocks_;

@@ -5,24 +5,6 @@
 #include "symbols/symbol.h"
 
 namespace linerun {
-namespace {
-
-// Names compare as the C library compares them without regard to case in
-// the default locale: only ASCII letters fold.
-char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-size_t ChainIndex::FoldedHash::operator()(std::string_view name) const {
-  size_t hash = 14695981039346656037ull;
-  for (char c : name) hash = (hash ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
-  return hash;
-}
-
-bool ChainIndex::FoldedEqual::operator()(std::string_view left, std::string_view right) const {
-  return left.size() == right.size() &&
-         std::equal(left.begin(), left.end(), right.begin(), [](char a, char b) { return Fold(a) == Fold(b); });
-}
 
 void ChainIndex::Invalidate() {
   byName_.clear();
@@ -37,26 +19,20 @@ void ChainIndex::Rebuild(Symbol* first, Symbol* anchor) {
   for (Symbol* symbol = first; symbol != nullptr; symbol = symbol->next) Append(symbol);
 }
 
-Symbol* ChainIndex::Find(std::string_view name) const {
-  auto found = byName_.find(name);
-  return found == byName_.end() ? nullptr : found->second.front();
-}
-
 void ChainIndex::Append(Symbol* symbol) {
   if (!valid_) return;
-  byName_[std::string(symbol->name)].push_back(symbol);
+  if (symbol->nameId >= byName_.size()) byName_.resize(symbol->nameId + 1);
+  byName_[symbol->nameId].push_back(symbol);
   tail_ = symbol;
 }
 
 void ChainIndex::Remove(Symbol* symbol) {
   if (!valid_) return;
-  auto found = byName_.find(std::string_view(symbol->name));
-  if (found == byName_.end()) return;
-  std::vector<Symbol*>& records = found->second;
+  if (symbol->nameId >= byName_.size()) return;
+  std::vector<Symbol*>& records = byName_[symbol->nameId];
   auto at = std::find(records.begin(), records.end(), symbol);
   if (at == records.end()) return;
   records.erase(at);
-  if (records.empty()) byName_.erase(found);
   if (tail_ == symbol) tail_ = symbol->prev;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
-#include <cstddef>
-#include <string>
-#include <string_view>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace linerun {
@@ -12,10 +9,10 @@ struct Symbol;
 // The names of the top-level chain (the records after the built-in ones
 // while no call runs), so that making a name needs no walk to find a clash
 // or the chain's end, and a lookup needs no walk past the names before it.
-// It answers exactly as a walk of that chain would: names compare without
-// regard to ASCII case, and of records that share a name the one nearest
-// the chain's head wins. Built on first use; every record that joins or
-// leaves the chain must be reported (Append, Remove).
+// It answers exactly as a walk of that chain would: names are compared by
+// their numbers (NameIds), and of records that share a name the one
+// nearest the chain's head wins. Built on first use; every record that
+// joins or leaves the chain must be reported (Append, Remove).
 class ChainIndex {
  public:
   bool valid() const { return valid_; }
@@ -25,8 +22,10 @@ class ChainIndex {
   void Rebuild(Symbol* first, Symbol* anchor);
   // The chain's last record (the anchor while it is empty).
   Symbol* tail() const { return tail_; }
-  // The record nearest the head with that name, or null.
-  Symbol* Find(std::string_view name) const;
+  // The record nearest the head with that name number, or null.
+  Symbol* Find(uint32_t nameId) const {
+    return nameId < byName_.size() && !byName_[nameId].empty() ? byName_[nameId].front() : nullptr;
+  }
   // A record linked after the current tail.
   void Append(Symbol* symbol);
   // A record leaving the chain or being freed, its prev link still
@@ -34,16 +33,8 @@ class ChainIndex {
   void Remove(Symbol* symbol);
 
  private:
-  struct FoldedHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const;
-  };
-  struct FoldedEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view left, std::string_view right) const;
-  };
-  // Records in chain order for each name; nearly always one.
-  std::unordered_map<std::string, std::vector<Symbol*>, FoldedHash, FoldedEqual> byName_;
+  // Records in chain order for each name number; nearly always one.
+  std::vector<std::vector<Symbol*>> byName_;
   Symbol* tail_ = nullptr;
   bool valid_ = false;
 };

@@ -15,6 +15,8 @@ inline constexpr int kLibraryNameSize = 80;
 // by CreateSymbol are zero-filled heap blocks owned by the list they are in.
 struct Symbol {
   char name[kSymbolNameSize];
+  // The number of `name` (see NameIds): lookups compare these, not texts.
+  uint32_t nameId;
   Symbol* prev;
   Symbol* next;
   Symbol* params;  // SUB or library function: head of its parameter list

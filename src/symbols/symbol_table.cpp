@@ -94,7 +94,7 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
   Symbol* last = list != nullptr ? list : &stdinSymbol;
   if (atTopLevel) {
     if (NamesMatch(name, stdinSymbol.name) || NamesMatch(name, decimalPrecSymbol.name) ||
-        TopLevelNames().Find(name) != nullptr) {
+        TopLevelNames().Find(nameIds_.Find(name)) != nullptr) {
       errorCode = kErrDuplicateName;
       return nullptr;
     }
@@ -118,6 +118,7 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
   last->next = symbol;
   if (list == nullptr) newestGlobal = symbol;
   std::strncpy(symbol->name, name, kMaxNameLength);
+  symbol->nameId = nameIds_.Intern(symbol->name);
   symbol->type = type;
   // A list that runs into the top-level chain (library functions declared
   // inside a call) grows that chain too.
@@ -272,9 +273,9 @@ Symbol* Interpreter::LookUpInChain(char* name, Symbol* first) {
     for (Symbol* builtIn : {&stdoutSymbol, &stdinSymbol, &decimalPrecSymbol}) {
       if (NamesMatch(name, builtIn->name)) return builtIn;
     }
-    return TopLevelNames().Find(name);
+    return TopLevelNames().Find(nameIds_.Find(name));
   }
-  if (calling && first != nullptr && first == scopeStack.First()) return TopLevelNames().Find(name);
+  if (calling && first != nullptr && first == scopeStack.First()) return TopLevelNames().Find(nameIds_.Find(name));
   for (Symbol* symbol = first; symbol != nullptr; symbol = symbol->next) {
     if (NamesMatch(name, symbol->name)) return symbol;
   }
