@@ -6,9 +6,26 @@
 #include "core/error_codes.h"
 #include "core/numbers.h"
 #include "expr/evaluator.h"
+#include "expr/operand_values.h"
 
 namespace linerun::expr {
 namespace {
+
+// Gives a borrowed block back on every path out of a call.
+class BlockLease {
+ public:
+  explicit BlockLease(Interpreter& interpreter) : interpreter_(interpreter), block_(interpreter.AcquireArgBlock()) {}
+  ~BlockLease() { interpreter_.ReleaseArgBlock(block_); }
+  BlockLease(const BlockLease&) = delete;
+  BlockLease& operator=(const BlockLease&) = delete;
+  ArgBlock* block() const { return block_; }
+
+ private:
+  Interpreter& interpreter_;
+  ArgBlock* block_;
+};
+
+}  // namespace
 
 // A whole number within 32 bits is passed as an integer, any other with
 // sixteen decimals. A text that does not fit its slot is refused, not cut.
@@ -33,21 +50,6 @@ bool CopyNameArgument(const char* text, char* slot) {
   return true;
 }
 
-// Gives a borrowed block back on every path out of a call.
-class BlockLease {
- public:
-  explicit BlockLease(Interpreter& interpreter) : interpreter_(interpreter), block_(interpreter.AcquireArgBlock()) {}
-  ~BlockLease() { interpreter_.ReleaseArgBlock(block_); }
-  BlockLease(const BlockLease&) = delete;
-  BlockLease& operator=(const BlockLease&) = delete;
-  ArgBlock* block() const { return block_; }
-
- private:
-  Interpreter& interpreter_;
-  ArgBlock* block_;
-};
-
-}  // namespace
 
 char* Evaluator::RunCall(char* start, char* end, Operand& out) {
   BlockLease lease(interpreter_);

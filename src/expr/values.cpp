@@ -4,6 +4,7 @@
 
 #include "core/error_codes.h"
 #include "expr/evaluator.h"
+#include "expr/operand_values.h"
 
 namespace linerun::expr {
 namespace {
@@ -74,22 +75,22 @@ TextArea ScratchStringArea(const Interpreter& interpreter) {
   return {reinterpret_cast<char*>(scratch->data), static_cast<size_t>(blockEnd - scratch->data)};
 }
 
-bool Evaluator::CopyToScratchString(const char* text, size_t length) {
-  const TextArea area = ScratchStringArea(interpreter_);
-  if (area.at == nullptr) return Fail(kErrGeneral);
+bool CopyToScratchString(Interpreter& interpreter, const char* text, size_t length) {
+  const TextArea area = ScratchStringArea(interpreter);
+  if (area.at == nullptr) return false;
   length = std::min({length, area.room - 1, kMaxTextLength});
   std::memmove(area.at, text, length);
   area.at[length] = '\0';
   return true;
 }
 
-bool Evaluator::ReadSymbolValue(const Symbol& symbol, Operand& out) {
+bool ReadVariable(const Symbol& symbol, Operand& out) {
   const auto* data = symbol.data;
   if (symbol.type == STRING) {
     const auto* text = reinterpret_cast<const char*>(data);
     const size_t length = text != nullptr ? strnlen(text, StringBound(symbol)) : 0;
     out.kind = OperandKind::kString;
-    return AssignText(out.text, text != nullptr ? text : "", length) || Fail(kErrNoMemory);
+    return AssignText(out.text, text != nullptr ? text : "", length);
   }
   out.kind = OperandKind::kNumber;
   out.value = data != nullptr ? ReaderForType(symbol.type)(data) : 0;
@@ -98,21 +99,33 @@ bool Evaluator::ReadSymbolValue(const Symbol& symbol, Operand& out) {
     return true;
   }
   const char character = data != nullptr ? static_cast<char>(data[0]) : '\0';
-  return AssignText(out.text, &character, character != '\0' ? 1 : 0) || Fail(kErrNoMemory);
+  return AssignText(out.text, &character, character != '\0' ? 1 : 0);
 }
 
-bool Evaluator::ReadCallResult(int32_t resultType, Operand& out) {
+bool ReadCommandResult(const Interpreter& interpreter, int32_t resultType, Operand& out) {
   if (resultType == STRING) {
-    const TextArea area = ScratchStringArea(interpreter_);
+    const TextArea area = ScratchStringArea(interpreter);
     const size_t length = area.at != nullptr ? strnlen(area.at, std::min(area.room, kMaxTextLength)) : 0;
     out.kind = OperandKind::kString;
-    return AssignText(out.text, area.at != nullptr ? area.at : "", length) || Fail(kErrNoMemory);
+    return AssignText(out.text, area.at != nullptr ? area.at : "", length);
   }
   const CellReader reader = ReaderForResult(resultType);
-  const Symbol* scratch = interpreter_.ScratchSymbolFor(resultType);
+  const Symbol* scratch = interpreter.ScratchSymbolFor(resultType);
   SetNoValue(out);
   if (reader != nullptr && scratch != nullptr && scratch->data != nullptr) out.value = reader(scratch->data);
   return true;
+}
+
+bool Evaluator::CopyToScratchString(const char* text, size_t length) {
+  return expr::CopyToScratchString(interpreter_, text, length) || Fail(kErrGeneral);
+}
+
+bool Evaluator::ReadSymbolValue(const Symbol& symbol, Operand& out) {
+  return ReadVariable(symbol, out) || Fail(kErrNoMemory);
+}
+
+bool Evaluator::ReadCallResult(int32_t resultType, Operand& out) {
+  return ReadCommandResult(interpreter_, resultType, out) || Fail(kErrNoMemory);
 }
 
 bool Evaluator::ResolveName(Operand& operand) {
