@@ -19,9 +19,33 @@ enum ArgKind : int32_t {
 // `resultType` of an ArgBlock whose command left no value.
 inline constexpr int kNoResult = 99;
 
+class Interpreter;
+struct Symbol;
+
+// A name whose lookup was prepared once (a compiled line's name): finding
+// it does exactly what finding its text with FindSymbol (calls allowed)
+// does, the selection of an element and the holds included.
+class NameSite {
+ public:
+  virtual Symbol* Find(Interpreter& in) const = 0;
+
+ protected:
+  ~NameSite() = default;
+};
+
+// What the caller knows of an argument beyond its text: the whole number
+// the text spells, or the prepared lookup of the name it spells. Reading
+// the argument then need not parse the text again; a hint always stands
+// for exactly what its text stands for.
+struct ArgHint {
+  enum Kind : uint8_t { kNone, kWholeNumber, kName };
+  Kind kind = kNone;
+  int32_t number = 0;
+  const NameSite* name = nullptr;
+};
+
 // One decoded line: the opcode and its arguments, each copied into a slot of
 // its own and classified. Slots are allocated once per block, never per line.
-
 struct ArgBlock {
   uint16_t opcode;
   uint16_t argCount;
@@ -30,6 +54,8 @@ struct ArgBlock {
   ArgKind kinds[kMaxArgs];
   int32_t resultType;
   char* slotBuffer;
+  // One hint per argument, or null; decoding a line clears it.
+  const ArgHint* hints;
 };
 
 // Allocates a block with n slots; null when memory runs out.

@@ -120,12 +120,27 @@ int LineOpcode(const char* line) {
 
 int32_t Interpreter::DecodeLine(ArgBlock* block, char* line) {
   block->resultType = kNoResult;
+  block->hints = nullptr;
   if (static_cast<unsigned char>(line[0]) == kTokenByte) return DecodeCommandLine(block, line);
   char* wordEnd = line;
   while (*wordEnd != '\0' && std::strchr(" =(\"\t", *wordEnd) == nullptr) ++wordEnd;
   char* equals = std::strchr(line, '=');
   if (equals == nullptr) return DecodeImplicitCall(block, line, wordEnd);
   return DecodeAssignment(block, line, equals);
+}
+
+bool Interpreter::DecodeFixedLine(ArgBlock* block, char* line) {
+  const uint8_t before = errorCode;
+  block->resultType = kNoResult;
+  block->hints = nullptr;
+  int32_t failed = 1;
+  if (static_cast<unsigned char>(line[0]) == kTokenByte) {
+    failed = DecodeCommandLine(block, line);
+  } else if (char* equals = std::strchr(line, '='); equals != nullptr) {
+    failed = DecodeAssignment(block, line, equals);
+  }
+  errorCode = before;
+  return failed == 0;
 }
 
 int32_t Interpreter::DecodeCommandLine(ArgBlock* block, char* line) {

@@ -101,17 +101,22 @@ int32_t Interpreter::Initialise() {
   return 1;
 }
 
+bool Interpreter::SpendCommand() {
+#ifdef LINERUN_COMMAND_BUDGET
+  if (!command_budget::Spend()) {
+    errorCode = kErrGeneral;
+    return false;
+  }
+#endif
+  return true;
+}
+
 ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   if (block->opcode > kLastDispatchableOpcode) {
     errorCode = kErrGeneral;
     return nullptr;
   }
-#ifdef LINERUN_COMMAND_BUDGET
-  if (!command_budget::Spend()) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
-#endif
+  if (!SpendCommand()) return nullptr;
   const ArgRule& rule = kArgRules[block->opcode];
   if (rule.checkedByDispatcher && !rule.Admits(block->argCount)) {
     errorCode = rule.errorCode;
@@ -120,14 +125,11 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   // Taken into a local first: indexing the table inside the call expression
   // tripped a false bounds report in the sanitizer build.
   const Handler handler = handlerTable[block->opcode];
-  // The holds this command takes go when it ends (see Hold).
-  const size_t outerMark = commandHoldMark_;
-  commandHoldMark_ = holds_.size();
-  ++dispatchDepth_;
-  ArgBlock* result = handler(*this, block);
-  --dispatchDepth_;
-  DropHoldsTo(commandHoldMark_);
-  commandHoldMark_ = outerMark;
+  ArgBlock* result;
+  {
+    CommandScope scope(*this);
+    result = handler(*this, block);
+  }
   return errorCode == 0 ? result : nullptr;
 }
 
@@ -135,10 +137,24 @@ int32_t Interpreter::DecodeLineAt(uint32_t index, ArgBlock* block) { return Deco
 
 ArgBlock* Interpreter::RunLine(uint32_t index, ArgBlock* block) {
   if (lineStarts[index][0] == '\0') return block;
+  if (lineCache_ != nullptr) {
+    switch (lineCache_->Run(index, block)) {
+      case LineCache::Outcome::kRan: return block;
+      case LineCache::Outcome::kStopped: return nullptr;
+      case LineCache::Outcome::kNotKept: break;
+    }
+  }
   if (DecodeLineAt(index, block) != 0) return nullptr;
   if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[index] + 1u);
   return Dispatch(block);
 }
+
+ArgBlock* Interpreter::RunLineFromText(uint32_t index, ArgBlock* block) {
+  if (DecodeLineAt(index, block) != 0) return nullptr;
+  return Dispatch(block);
+}
+
+void Interpreter::SetLineCache(std::unique_ptr<LineCache> cache) { lineCache_ = std::move(cache); }
 
 ArgBlock* Interpreter::RunText(char* text, ArgBlock* block, TextRun how) {
   if (DecodeLine(block, text) != 0) {
@@ -160,6 +176,7 @@ int32_t Interpreter::Run() {
   initialised = 0;
   if (!DeclareLabels()) return 0;
   initialised = 1;
+  if (lineCache_ != nullptr) lineCache_->Prepare(lineCount);
   // A handler that moves the run sets currentLine to the line before the
   // one that runs next, as every line is followed by this step.
   for (currentLine = 0; currentLine < lineCount;) {

@@ -16,6 +16,7 @@
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
+#include "core/line_cache.h"
 #include "symbols/chain_index.h"
 #include "symbols/name_ids.h"
 #include "symbols/symbol.h"
@@ -76,6 +77,11 @@ class Interpreter {
   // Line decoding.
   ArgBlock* NewArgBlock(int n);
   int32_t DecodeLine(ArgBlock* block, char* line);
+  // Decodes a line whose decoding depends on its text alone: a command
+  // line or an assignment, never an implicit call (which looks its first
+  // word up). False for any other line and for one that does not decode;
+  // errorCode stays as it was either way.
+  bool DecodeFixedLine(ArgBlock* block, char* line);
   // Blocks for lines decoded beside the run loop's own (calls in
   // expressions, subroutine bodies); reused so that calls allocate nothing
   // once warm. Null (errorCode untouched) when memory runs out.
@@ -108,6 +114,39 @@ class Interpreter {
   ArgBlock* RunLine(uint32_t index, ArgBlock* block);
   // Program line `index` decoded into block: 0, or 1 with errorCode set.
   int32_t DecodeLineAt(uint32_t index, ArgBlock* block);
+  // Program line `index` from its text, without tracing it: what a kept
+  // form of the line does when it cannot do the line's work itself after
+  // the line was traced.
+  ArgBlock* RunLineFromText(uint32_t index, ArgBlock* block);
+  // Where kept forms of program lines come from (null: every line runs
+  // from its text). Set before Run; Run prepares it for the program.
+  void SetLineCache(std::unique_ptr<LineCache> cache);
+
+  // What Dispatch does around a handler, for code that does a command's
+  // work without dispatching a decoded line (the kept forms of lines): the
+  // holds the command takes go when the scope ends. Spend() first, as
+  // Dispatch does, where a command budget is built in.
+  class CommandScope {
+   public:
+    explicit CommandScope(Interpreter& in) : in_(in), outerMark_(in.commandHoldMark_) {
+      in.commandHoldMark_ = in.holds_.size();
+      ++in.dispatchDepth_;
+    }
+    ~CommandScope() {
+      --in_.dispatchDepth_;
+      in_.DropHoldsTo(in_.commandHoldMark_);
+      in_.commandHoldMark_ = outerMark_;
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+   private:
+    Interpreter& in_;
+    size_t outerMark_;
+  };
+  // False (errorCode 1) when the run has used up its command budget; true
+  // in every build without one.
+  bool SpendCommand();
   // How text that is no program line runs (see RunText).
   struct TextRun {
     // The running command gives back what it has looked up so far once
@@ -344,6 +383,14 @@ class Interpreter {
   InsertionOrderedSet<Symbol*> unnamed_;
   // The numbers of every name a symbol has had (see NameIds).
   NameIds nameIds_;
+
+ public:
+  const NameIds& nameIds() const { return nameIds_; }
+  // The record of the top-level chain with that name number, as a lookup
+  // that covers the top-level chain finds it.
+  Symbol* FindTopLevelName(uint32_t nameId) { return TopLevelNames().Find(nameId); }
+
+ private:
   // The names of the top-level chain (see ChainIndex).
   ChainIndex topLevelNames_;
   std::vector<ArgBlock*> spareArgBlocks_;
@@ -353,6 +400,9 @@ class Interpreter {
   std::array<std::unique_ptr<AreaState>, static_cast<size_t>(AreaSlot::Count)> areaStates_;
   // Tells every area state that exists that the run is being reset.
   void ResetAreaStates();
+
+  // Kept forms of program lines (see LineCache); null when there are none.
+  std::unique_ptr<LineCache> lineCache_;
 
   // The expression evaluator's working storage (src/expr): opaque here,
   // made on the first evaluation and freed with the interpreter.

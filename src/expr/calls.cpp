@@ -68,6 +68,7 @@ char* Evaluator::RunCall(char* start, char* end, Operand& out) {
   if (next == nullptr) return nullptr;
   block.resultType = kNoResult;
   block.argText = block.args[0];
+  block.hints = nullptr;
   const ArgBlock* done = interpreter_.Dispatch(&block);
   if (interpreter_.errorCode != 0) return nullptr;
   // A handler that stopped the run without an error left no value.

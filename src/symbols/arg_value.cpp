@@ -28,6 +28,26 @@ void SetFromInt64(ArgValue& value, int64_t number) {
   value.floatValue = static_cast<float>(number);
 }
 
+// A literal without a fraction or a hexadecimal prefix: an INT when it
+// fits, else an INT64.
+void SetFromWholeLiteral(ArgValue& value, int64_t number) {
+  SetFromInt64(value, number);
+  const bool fits = value.int64Value >= INT32_MIN && value.int64Value <= INT32_MAX;
+  value.type = fits ? INT : INT64;
+  if (fits) {
+    value.doubleValue = value.intValue;
+    value.floatValue = static_cast<float>(value.intValue);
+  }
+}
+
+// A number literal asked for as a handle names a window.
+void TakeAsHandle(ArgValue& value, int wanted) {
+  if ((wanted == WANT_HANDLE || wanted == WINDOW) && value.type != FLOAT) {
+    value.type = WINDOW;
+    value.raw = static_cast<uint32_t>(value.intValue);
+  }
+}
+
 void ReadNumberLiteral(ArgValue& value, const char* text, int wanted) {
   if (FindTopLevel(const_cast<char*>(text), '.', false, false) != nullptr) {
     SetFromDouble(value, std::atof(text));
@@ -40,18 +60,9 @@ void ReadNumberLiteral(ArgValue& value, const char* text, int wanted) {
     value.floatValue = static_cast<float>(value.intValue);
     value.type = INT;
   } else {
-    SetFromInt64(value, Atoi64(text));
-    const bool fits = value.int64Value >= INT32_MIN && value.int64Value <= INT32_MAX;
-    value.type = fits ? INT : INT64;
-    if (fits) {
-      value.doubleValue = value.intValue;
-      value.floatValue = static_cast<float>(value.intValue);
-    }
+    SetFromWholeLiteral(value, Atoi64(text));
   }
-  if ((wanted == WANT_HANDLE || wanted == WINDOW) && value.type != FLOAT) {
-    value.type = WINDOW;
-    value.raw = static_cast<uint32_t>(value.intValue);
-  }
+  TakeAsHandle(value, wanted);
 }
 
 bool TypeIsWanted(int type, int wanted) {
@@ -137,9 +148,15 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
     return false;
   }
   char* text = block->args[index];
+  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
   switch (block->kinds[index]) {
     case ARG_NUMBER:
-      ReadNumberLiteral(value, text, wanted);
+      if (hint != nullptr && hint->kind == ArgHint::kWholeNumber) {
+        SetFromWholeLiteral(value, hint->number);
+        TakeAsHandle(value, wanted);
+      } else {
+        ReadNumberLiteral(value, text, wanted);
+      }
       break;
     case ARG_STRING: {
       char* open = std::strchr(text, '"');
@@ -154,7 +171,8 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       break;
     }
     case ARG_NAME: {
-      Symbol* symbol = FindSymbol(text, nullptr, true);
+      Symbol* symbol = hint != nullptr && hint->kind == ArgHint::kName ? hint->name->Find(*this)
+                                                                       : FindSymbol(text, nullptr, true);
       if (symbol == nullptr) {
         if (errorCode == 0) errorCode = kErrGeneral;
         return false;

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+namespace linerun {
+
+struct ArgBlock;
+
+// Kept forms of program lines, plugged into the line runner from outside
+// the core. A kept form does a line's work exactly as decoding and
+// dispatching its text would (the same effects in the same order, the same
+// errors at the same moment), only faster. LINERUN_REFERENCE=1 runs without
+// any, which is how the forms are checked.
+class LineCache {
+ public:
+  virtual ~LineCache() = default;
+  // A new program's line table is built: forget every line kept so far.
+  virtual void Prepare(uint32_t lineCount) = 0;
+  enum class Outcome : uint8_t {
+    kRan,      // the line ran; the run goes on
+    kStopped,  // the line ran and stops the run (an error, or an end)
+    kNotKept,  // nothing was done: run the line from its text
+  };
+  // Runs line `index` (not emptied by the label pass) into `block` when a
+  // form of it is kept; the form is made the first time the line runs.
+  virtual Outcome Run(uint32_t index, ArgBlock* block) = 0;
+};
+
+}  // namespace linerun
