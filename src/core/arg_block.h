@@ -22,26 +22,37 @@ inline constexpr int kNoResult = 99;
 class Interpreter;
 struct Symbol;
 
-// A name whose lookup was prepared once (a compiled line's name): finding
-// it does exactly what finding its text with FindSymbol (calls allowed)
-// does, the selection of an element and the holds included.
+// A name whose lookup was prepared once (a kept line's name): finding it
+// does exactly what FindSymbol does with its text, the selection of an
+// element and the holds included.
 class NameSite {
  public:
-  virtual Symbol* Find(Interpreter& in) const = 0;
+  virtual Symbol* Find(Interpreter& in, bool allowCall) const = 0;
 
  protected:
   ~NameSite() = default;
 };
 
+// An expression compiled once (a kept line's expression): evaluating it
+// does exactly what Evaluate does with its text.
+class ExpressionSite {
+ public:
+  virtual double Evaluate(Interpreter& in) const = 0;
+
+ protected:
+  ~ExpressionSite() = default;
+};
+
 // What the caller knows of an argument beyond its text: the whole number
-// the text spells, or the prepared lookup of the name it spells. Reading
-// the argument then need not parse the text again; a hint always stands
-// for exactly what its text stands for.
+// the text spells, the prepared lookup of the name it spells, or its
+// compiled expression. Reading the argument then need not parse the text
+// again; a hint always stands for exactly what its text stands for.
 struct ArgHint {
-  enum Kind : uint8_t { kNone, kWholeNumber, kName };
+  enum Kind : uint8_t { kNone, kWholeNumber, kName, kExpression };
   Kind kind = kNone;
   int32_t number = 0;
   const NameSite* name = nullptr;
+  const ExpressionSite* expression = nullptr;
 };
 
 // One decoded line: the opcode and its arguments, each copied into a slot of

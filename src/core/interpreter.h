@@ -226,6 +226,11 @@ class Interpreter {
   // Argument i of a block as a value of the wanted type (a TypeCode or a
   // WantedGroup); false with errorCode set when there is none.
   bool GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted);
+  // Argument i of a block (a slot that exists) as FindSymbol, ProbeSymbol
+  // and Evaluate take it, through the block's hint for it when it has one.
+  Symbol* FindArg(ArgBlock* block, int index, bool allowCall);
+  Symbol* ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_t& failure);
+  double EvaluateArg(ArgBlock* block, int index);
 
   // The return value protocol: a command leaves its value in the scratch
   // symbol of the value's type and names that type in its block.
@@ -386,6 +391,8 @@ class Interpreter {
 
  public:
   const NameIds& nameIds() const { return nameIds_; }
+  // The number of a name (see NameIds), made on first use.
+  uint32_t NameNumber(std::string_view name) { return nameIds_.Intern(name); }
   // The record of the top-level chain with that name number, as a lookup
   // that covers the top-level chain finds it.
   Symbol* FindTopLevelName(uint32_t nameId) { return TopLevelNames().Find(nameId); }

@@ -50,14 +50,6 @@ constexpr PrecedenceEntry kPrecedence[] = {
     {'^', 5},
 };
 
-// 0 for the comma, the end mark and anything no level handles.
-int LevelOf(uint8_t code) {
-  for (const PrecedenceEntry& entry : kPrecedence) {
-    if (entry.code == code) return entry.level;
-  }
-  return 0;
-}
-
 // Numbers compare as doubles, texts by the sign of strcmp against 0.
 template <typename T>
 bool Holds(uint8_t code, T left, T right) {
@@ -73,7 +65,59 @@ bool Holds(uint8_t code, T left, T right) {
   }
 }
 
-bool IsComparison(uint8_t code) { return LevelOf(code) == 2; }
+double Divide(double left, double right, uint8_t& error) {
+  if (right == 0.0) {
+    error = kErrDivisionByZero;
+    return left;
+  }
+  return left / right;
+}
+
+double Remainder(double left, double right, uint8_t& error) {
+  const int64_t dividend = TruncateToInt64(left);
+  const int64_t divisor = TruncateToInt64(right);
+  if (divisor == 0) {
+    error = kErrDivisionByZero;
+    return left;
+  }
+  // INT64_MIN % -1 overflows; every remainder by -1 is 0 anyway.
+  if (divisor == -1) return 0.0;
+  return static_cast<double>(dividend % divisor);
+}
+
+double ExclusiveOr(double left, double right) {
+  const auto low = static_cast<uint32_t>(TruncateToInt64(left)) ^ static_cast<uint32_t>(TruncateToInt64(right));
+  return static_cast<double>(static_cast<int32_t>(low));
+}
+
+}  // namespace
+
+int NumericLevel(uint8_t code) {
+  for (const PrecedenceEntry& entry : kPrecedence) {
+    if (entry.code == code) return entry.level;
+  }
+  return 0;
+}
+
+double ApplyNumericOperator(uint8_t code, double left, double right, uint8_t& error) {
+  if (NumericLevel(code) == 2) return Holds(code, left, right) ? 1.0 : 0.0;
+  switch (code) {
+    case '&': return static_cast<double>(TruncateToInt64(left) & TruncateToInt64(right));
+    case '|': return static_cast<double>(TruncateToInt64(left) | TruncateToInt64(right));
+    case '+': return left + right;
+    case '-': return left - right;
+    case '*': return left * right;
+    case '/': return Divide(left, right, error);
+    case '%': return Remainder(left, right, error);
+    case kOpExclusiveOr: return ExclusiveOr(left, right);
+    case '^': return std::pow(left, right);
+    default: return left;
+  }
+}
+
+namespace {
+
+bool IsComparison(uint8_t code) { return NumericLevel(code) == 2; }
 
 // A numeric chain over the operands from a start index, stopping before
 // the first comma or the end mark.
@@ -90,7 +134,7 @@ class NumericChain {
   double Level(int level) {
     if (level > kTopLevel) return OperandValue();
     double value = Level(level + 1);
-    while (error_ == 0 && LevelOf(group_.operators[cursor_]) == level) {
+    while (error_ == 0 && NumericLevel(group_.operators[cursor_]) == level) {
       const uint8_t code = group_.operators[cursor_++];
       const double right = Level(level + 1);
       if (error_ != 0) break;
@@ -108,46 +152,7 @@ class NumericChain {
     return operand.value;  // an empty operand reads as 0
   }
 
-  double Apply(uint8_t code, double left, double right) {
-    if (IsComparison(code)) return Holds(code, left, right) ? 1.0 : 0.0;
-    switch (code) {
-      case '&': return static_cast<double>(TruncateToInt64(left) & TruncateToInt64(right));
-      case '|': return static_cast<double>(TruncateToInt64(left) | TruncateToInt64(right));
-      case '+': return left + right;
-      case '-': return left - right;
-      case '*': return left * right;
-      case '/': return Divide(left, right);
-      case '%': return Remainder(left, right);
-      case kOpExclusiveOr: return ExclusiveOr(left, right);
-      case '^': return std::pow(left, right);
-      default: return left;
-    }
-  }
-
-  double Divide(double left, double right) {
-    if (right == 0.0) {
-      error_ = kErrDivisionByZero;
-      return left;
-    }
-    return left / right;
-  }
-
-  double Remainder(double left, double right) {
-    const int64_t dividend = TruncateToInt64(left);
-    const int64_t divisor = TruncateToInt64(right);
-    if (divisor == 0) {
-      error_ = kErrDivisionByZero;
-      return left;
-    }
-    // INT64_MIN % -1 overflows; every remainder by -1 is 0 anyway.
-    if (divisor == -1) return 0.0;
-    return static_cast<double>(dividend % divisor);
-  }
-
-  static double ExclusiveOr(double left, double right) {
-    const auto low = static_cast<uint32_t>(TruncateToInt64(left)) ^ static_cast<uint32_t>(TruncateToInt64(right));
-    return static_cast<double>(static_cast<int32_t>(low));
-  }
+  double Apply(uint8_t code, double left, double right) { return ApplyNumericOperator(code, left, right, error_); }
 
   const Group& group_;
   int cursor_;

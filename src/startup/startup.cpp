@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/interpreter.h"
+#include "compiled/line_forms.h"
 #include "core/reference_mode.h"
 #include "platform/environment.h"
 #include "platform/file_questions.h"
@@ -56,6 +57,7 @@ bool RunProgramText(std::vector<char> text, const std::string& directory,
   bool ended = true;
   if (interpreter->Initialise()) {
     interpreter->exeDirectory.Assign(directory.c_str());
+    interpreter->SetLineCache(compiled::MakeLineForms(*interpreter));
     ended = interpreter->Run() != 0;
     if (diagnostics != nullptr && diagnostics->explain) ExplainError(*interpreter, *diagnostics);
   }

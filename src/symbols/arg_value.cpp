@@ -141,6 +141,28 @@ void Interpreter::ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted) {
   }
 }
 
+Symbol* Interpreter::FindArg(ArgBlock* block, int index, bool allowCall) {
+  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  if (hint != nullptr && hint->kind == ArgHint::kName) return hint->name->Find(*this, allowCall);
+  return FindSymbol(block->args[index], nullptr, allowCall);
+}
+
+Symbol* Interpreter::ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_t& failure) {
+  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  if (hint == nullptr || hint->kind != ArgHint::kName) return ProbeSymbol(block->args[index], allowCall, failure);
+  const uint8_t before = errorCode;
+  Symbol* symbol = hint->name->Find(*this, allowCall);
+  failure = symbol == nullptr ? errorCode : 0;
+  if (symbol == nullptr) errorCode = before;
+  return symbol;
+}
+
+double Interpreter::EvaluateArg(ArgBlock* block, int index) {
+  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  if (hint != nullptr && hint->kind == ArgHint::kExpression) return hint->expression->Evaluate(*this);
+  return Evaluate(block->args[index]);
+}
+
 bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted) {
   std::memset(&value, 0, sizeof value);
   if (index < 0 || index >= block->argCount) {
@@ -171,8 +193,7 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       break;
     }
     case ARG_NAME: {
-      Symbol* symbol = hint != nullptr && hint->kind == ArgHint::kName ? hint->name->Find(*this)
-                                                                       : FindSymbol(text, nullptr, true);
+      Symbol* symbol = FindArg(block, index, true);
       if (symbol == nullptr) {
         if (errorCode == 0) errorCode = kErrGeneral;
         return false;
@@ -181,7 +202,7 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       break;
     }
     case ARG_EXPRESSION: {
-      const double result = Evaluate(text);
+      const double result = EvaluateArg(block, index);
       if (errorCode != 0) return false;
       if (stringResult) {
         value.text = reinterpret_cast<const char*>(sysString->data);

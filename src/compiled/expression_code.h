@@ -1,0 +1,86 @@
+// What an expression compiles into: its groups in the order the text
+// evaluator reduces them.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compiled/name_ref.h"
+
+namespace linerun::compiled {
+
+// Where one operand of a group comes from.
+enum class Source : uint8_t {
+  kNumber,      // a number literal, converted at compile time
+  kString,      // a string literal
+  kConstant,    // a reference into the constant table, read when evaluated
+  kNamedValue,  // an @name, looked up when evaluated
+  kStored,      // the value result of an earlier group
+  kCall,        // a command, SUB or library function called with arguments
+  kName,        // a name: resolved beside an operator, else passed on as a name
+};
+
+// An argument of a call: the result of an earlier group, or a name passed
+// on as its text (a name marked negated becomes "-name", an expression).
+struct CallArgument {
+  bool isName = false;
+  uint16_t stored = 0;
+  std::string name;
+  std::unique_ptr<NameRef> hint;  // the prepared lookup of a plain name argument
+};
+
+struct CallCode {
+  bool named = false;      // a SUB or library function, else a command token
+  uint16_t opcode = 0;     // the command token's
+  std::string routine;     // a named call's name, as argument 0
+  std::unique_ptr<NameRef> routineRef;
+  std::vector<CallArgument> arguments;
+};
+
+struct OperandCode {
+  Source source = Source::kNumber;
+  bool negated = false;
+  double number = 0;
+  int entry = 0;
+  uint16_t stored = 0;
+  std::string text;  // a literal's text, an @name's key, a name
+  std::unique_ptr<NameRef> name;
+  std::unique_ptr<CallCode> call;
+};
+
+// One step of a numeric part in postfix order: an operand, or an operator
+// applied to the two values below it.
+struct NumericStep {
+  uint8_t op = 0;  // 0: push operand `operand`
+  uint8_t operand = 0;
+};
+
+// The operands between two commas of a group (or all of them): one result.
+struct PartCode {
+  uint8_t first = 0;
+  uint8_t count = 0;
+  bool allJoins = true;  // every operator is "+"
+  std::vector<NumericStep> numeric;
+  // A single name left unresolved: the result is that name.
+  bool isName = false;
+  std::string nameResult;  // with a leading "-" when negated
+  int16_t stored = -1;     // where the result goes; -1 in the last group
+};
+
+struct GroupCode {
+  std::vector<OperandCode> operands;
+  std::vector<uint8_t> operators;
+  std::vector<uint8_t> resolve;  // operand indexes, in the order names are resolved
+  std::vector<PartCode> parts;
+};
+
+struct ExpressionCode {
+  std::string text;
+  std::vector<GroupCode> groups;
+  bool runsCommands = false;
+  // The last group gave a single name: resolved as the whole expression.
+  bool singleName = false;
+};
+
+}  // namespace linerun::compiled

@@ -1,0 +1,428 @@
+// Compiling an expression: the text evaluator's reduction, made once on a
+// working copy of the text, recording what each group reads instead of
+// computing it. Every test below mirrors one the evaluator makes; where
+// the evaluator would stop with an error or meet input it leaves open,
+// compiling gives up and the expression keeps its text.
+#include <cstdlib>
+#include <cstring>
+
+#include "compiled/eval_frames.h"
+#include "compiled/expression.h"
+#include "compiled/expression_code.h"
+#include "core/clib.h"
+#include "core/decoder.h"
+#include "core/interpreter.h"
+#include "core/opcodes.h"
+#include "expr/evaluator.h"
+
+namespace linerun::compiled {
+namespace {
+
+using expr::IsAsciiPunctuation;
+using expr::IsSlotByte;
+using expr::kEmptyGroupByte;
+using expr::kMaxOperands;
+using expr::kMaxOperators;
+using expr::kNameSlotByte;
+using expr::kNumberSlotByte;
+using expr::kWorkTextSize;
+
+bool IsNamedValueChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte <= ' ' || byte == 127) return false;
+  return c == '_' || !IsAsciiPunctuation(c);
+}
+
+char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+char* LastOpenParen(char* text) {
+  char* last = nullptr;
+  bool quoted = false;
+  for (char* p = text; *p != '\0'; ++p) {
+    if (*p == '"') {
+      quoted = !quoted;
+    } else if (*p == '(' && !quoted) {
+      last = p;
+    }
+  }
+  return last;
+}
+
+char* IdentifierEnd(char* start) {
+  int brackets = 0;
+  char* p = start;
+  for (; *p != '\0' && *p != ')'; ++p) {
+    if (*p == '[') {
+      ++brackets;
+    } else if (*p == ']') {
+      if (brackets > 0) --brackets;
+    } else if (brackets == 0 && (IsSlotByte(*p) || std::strchr("+-*/&|^=~<>,%", *p) != nullptr)) {
+      break;
+    }
+  }
+  return p;
+}
+
+// What an earlier group left in a reference: a value, or a name.
+struct StoredResult {
+  bool isName = false;
+  std::string name;  // with its "-" when negated
+};
+
+class Compiler {
+ public:
+  Compiler(Interpreter& in, EvalFrames& frames, ExpressionCode& code) : in_(in), frames_(frames), code_(code) {}
+  bool Compile(const char* text);
+
+ private:
+  bool ReadGroup(char* start, bool parenthesised, char*& close, GroupCode& group);
+  char* ReadOperand(char* at, bool& negateNext, GroupCode& group);
+  char* ReadStringLiteral(char* at, OperandCode& out);
+  char* ReadConstantReference(char* at, OperandCode& out);
+  char* ReadNamedValue(char* at, OperandCode& out);
+  char* ReadSlotReference(char* at, OperandCode& out);
+  char* ReadNumberLiteral(char* at, OperandCode& out);
+  char* ReadIdentifier(char* at, OperandCode& out);
+  char* ReadCall(char* start, char* end, OperandCode& out);
+  bool PlanGroup(GroupCode& group, bool last);
+  bool PlanPart(GroupCode& group, PartCode& part);
+  bool StoreResults(char* start, char* close, GroupCode& group);
+  void PrepareName(OperandCode& operand);
+
+  Interpreter& in_;
+  EvalFrames& frames_;
+  ExpressionCode& code_;
+  char work_[kWorkTextSize];
+  std::vector<StoredResult> stored_;
+  int storedCount_ = 0;
+};
+
+bool Compiler::Compile(const char* text) {
+  const size_t length = strnlen(text, expr::kMaxExpressionLength + 1);
+  if (length > static_cast<size_t>(expr::kMaxExpressionLength)) return false;
+  for (size_t i = 0; i < length; ++i) {
+    if (IsSlotByte(text[i])) return false;
+  }
+  std::memcpy(work_, text, length);
+  work_[length] = '\0';
+  for (;;) {
+    char* open = LastOpenParen(work_);
+    char* start = open != nullptr ? open : work_;
+    char* close = nullptr;
+    GroupCode group;
+    if (!ReadGroup(start, open != nullptr, close, group) || !PlanGroup(group, open == nullptr)) return false;
+    if (open == nullptr) {
+      code_.singleName = group.parts.size() == 1 && group.parts[0].isName;
+      storedCount_ += static_cast<int>(group.parts.size());
+      code_.groups.push_back(std::move(group));
+      return storedCount_ <= kMaxStoredResults;
+    }
+    if (!StoreResults(open, close, group)) return false;
+    code_.groups.push_back(std::move(group));
+  }
+}
+
+bool Compiler::ReadGroup(char* start, bool parenthesised, char*& close, GroupCode& group) {
+  bool negateNext = false;
+  char* at = parenthesised ? start + 1 : start;
+  close = nullptr;
+  for (;;) {
+    at = SkipBlanks(at);
+    if (*at == '\0') return true;
+    if (*at == ')') {
+      close = at;
+      return true;
+    }
+    const char c = *at;
+    if (expr::StartsOperand(c)) {
+      at = ReadOperand(at, negateNext, group);
+    } else if (group.operators.size() != group.operands.size() && IsAsciiPunctuation(c)) {
+      if (group.operators.size() == static_cast<size_t>(kMaxOperators)) return false;
+      uint8_t op = expr::kOpEnd;
+      const int length = expr::ReadOperator(at, op);
+      if (length == 0) return false;
+      group.operators.push_back(op);
+      at += length;
+    } else if (c == '-') {
+      negateNext = true;
+      ++at;
+    } else if (IsDigit(c) || c == '&' || c == '.') {
+      at = ReadOperand(at, negateNext, group);
+    } else {
+      ++at;
+    }
+    if (at == nullptr) return false;
+  }
+}
+
+char* Compiler::ReadOperand(char* at, bool& negateNext, GroupCode& group) {
+  if (group.operands.size() == static_cast<size_t>(kMaxOperands)) return nullptr;
+  OperandCode operand;
+  operand.negated = negateNext;
+  negateNext = false;
+  const char c = *at;
+  char* next;
+  if (c == '"') {
+    next = ReadStringLiteral(at, operand);
+  } else if (static_cast<unsigned char>(c) == kConstRefByte) {
+    next = ReadConstantReference(at, operand);
+  } else if (IsAsciiLetter(c) || static_cast<unsigned char>(c) == kTokenByte || c == '#') {
+    next = ReadIdentifier(at, operand);
+  } else if (c == '@') {
+    next = ReadNamedValue(at, operand);
+  } else if (IsSlotByte(c)) {
+    next = ReadSlotReference(at, operand);
+  } else {
+    next = ReadNumberLiteral(at, operand);
+  }
+  if (next != nullptr) group.operands.push_back(std::move(operand));
+  return next;
+}
+
+char* Compiler::ReadStringLiteral(char* at, OperandCode& out) {
+  char* closing = std::strchr(at + 1, '"');
+  if (closing == nullptr) return nullptr;
+  out.source = Source::kString;
+  out.text.assign(at + 1, closing);
+  std::memset(at, ' ', static_cast<size_t>(closing - at + 1));
+  return closing + 1;
+}
+
+char* Compiler::ReadConstantReference(char* at, OperandCode& out) {
+  const auto high = static_cast<unsigned char>(at[1]);
+  if (high == 0) return nullptr;
+  const auto low = static_cast<unsigned char>(at[2]);
+  if (low == 0) return nullptr;
+  const int entry = (high & 31) * 16 + (low - kHalfBase);
+  if (entry < 0 || entry >= kConstTableSize) return nullptr;
+  out.source = Source::kConstant;
+  out.entry = entry;
+  return at + 3;
+}
+
+char* Compiler::ReadNamedValue(char* at, OperandCode& out) {
+  char* end = at + 1;
+  out.source = Source::kNamedValue;
+  for (; IsNamedValueChar(*end); ++end) out.text.push_back(ToUpperAscii(*end));
+  return end;
+}
+
+char* Compiler::ReadSlotReference(char* at, OperandCode& out) {
+  const int slot = static_cast<unsigned char>(at[1]) - 1;
+  if (slot < 0 || slot >= static_cast<int>(stored_.size())) return nullptr;
+  const StoredResult& result = stored_[static_cast<size_t>(slot)];
+  if (at[0] != kNameSlotByte) {
+    out.source = Source::kStored;
+    out.stored = static_cast<uint16_t>(slot);
+    return at + 2;
+  }
+  std::string name = result.name;
+  if (!name.empty() && name[0] == '-') {
+    out.negated = true;
+    name.erase(0, 1);
+  }
+  out.source = Source::kName;
+  out.text = std::move(name);
+  PrepareName(out);
+  return at + 2;
+}
+
+char* Compiler::ReadNumberLiteral(char* at, OperandCode& out) {
+  out.source = Source::kNumber;
+  char* digitsEnd = at;
+  while (IsDigit(*digitsEnd)) ++digitsEnd;
+  char* end = nullptr;
+  if (*digitsEnd == '.' || *at == '.') {
+    out.number = std::strtod(at, &end);
+    return end > at ? end : at + 1;
+  }
+  if (*at == '&') {
+    at[0] = '0';
+    if (at[1] != '\0') at[1] = 'x';
+  }
+  if (at[1] == 'x') {
+    out.number = Strtoul32(at, &end, 0);
+    return end > at ? end : at + 1;
+  }
+  digitsEnd = at;
+  while (IsDigit(*digitsEnd)) ++digitsEnd;
+  out.number = static_cast<double>(Atoi64(at));
+  return digitsEnd > at ? digitsEnd : at + 1;
+}
+
+char* Compiler::ReadIdentifier(char* at, OperandCode& out) {
+  char* end = IdentifierEnd(at);
+  if (IsSlotByte(*end)) return ReadCall(at, end, out);
+  char* nameEnd = expr::TrimTrailingBlanks(at, end);
+  out.source = Source::kName;
+  out.text.assign(at, nameEnd);
+  PrepareName(out);
+  return end;
+}
+
+void Compiler::PrepareName(OperandCode& operand) {
+  operand.name = NameRef::Prepare(in_, frames_, operand.text.c_str());
+  // A name looked up from its text may be a command's, which then runs.
+  if (operand.name == nullptr) code_.runsCommands = true;
+}
+
+char* Compiler::ReadCall(char* start, char* end, OperandCode& out) {
+  auto call = std::make_unique<CallCode>();
+  if (static_cast<unsigned char>(*start) == kTokenByte) {
+    const int opcode = LineOpcode(start);
+    if (opcode < 0) return nullptr;
+    call->opcode = static_cast<uint16_t>(opcode);
+  } else {
+    char* nameEnd = expr::TrimTrailingBlanks(start, end);
+    if (nameEnd - start > kMaxArgLength) return nullptr;
+    call->named = true;
+    call->routine.assign(start, nameEnd);
+    call->routineRef = NameRef::Prepare(in_, frames_, call->routine.c_str());
+  }
+  const int first = call->named ? 1 : 0;
+  char* at = end;
+  for (; IsSlotByte(*at); at += 2) {
+    if (at[1] == '\0') return nullptr;
+    if (*at == kEmptyGroupByte) continue;
+    if (first + static_cast<int>(call->arguments.size()) == kMaxArgs) return nullptr;
+    const int slot = static_cast<unsigned char>(at[1]) - 1;
+    if (slot < 0 || slot >= static_cast<int>(stored_.size())) return nullptr;
+    const StoredResult& result = stored_[static_cast<size_t>(slot)];
+    CallArgument argument;
+    argument.isName = *at == kNameSlotByte;
+    argument.stored = static_cast<uint16_t>(slot);
+    if (argument.isName) {
+      if (result.name.size() > static_cast<size_t>(kMaxArgLength)) return nullptr;
+      argument.name = result.name;
+      if (argument.name[0] != '-') argument.hint = NameRef::Prepare(in_, frames_, argument.name.c_str());
+    }
+    call->arguments.push_back(std::move(argument));
+  }
+  out.source = Source::kCall;
+  out.call = std::move(call);
+  code_.runsCommands = true;
+  return at;
+}
+
+// Which names get resolved and in what order, the parts between commas
+// and what each part yields.
+bool Compiler::PlanGroup(GroupCode& group, bool last) {
+  const size_t operands = group.operands.size();
+  const size_t operators = group.operators.size();
+  // Operands without an operator between them, or an operator without a
+  // right side: inputs the evaluator leaves open.
+  if (!(operands == operators + 1 || (operands == 0 && operators == 0))) return false;
+  std::vector<bool> resolved(operands, false);
+  for (size_t i = 0; i < operators; ++i) {
+    if (group.operators[i] == ',') continue;
+    for (size_t side = i; side <= i + 1 && side < operands; ++side) {
+      if (group.operands[side].source == Source::kName && !resolved[side]) {
+        resolved[side] = true;
+        group.resolve.push_back(static_cast<uint8_t>(side));
+      }
+    }
+  }
+  size_t first = 0;
+  for (size_t i = 0; i <= operators && operands > 0; ++i) {
+    if (i < operators && group.operators[i] != ',') continue;
+    PartCode part;
+    part.first = static_cast<uint8_t>(first);
+    part.count = static_cast<uint8_t>(i + 1 - first);
+    const OperandCode& lone = group.operands[first];
+    if (part.count == 1 && lone.source == Source::kName && !resolved[first]) {
+      part.isName = true;
+      part.nameResult = (lone.negated ? "-" : "") + lone.text;
+    }
+    if (!PlanPart(group, part)) return false;
+    if (!last) part.stored = static_cast<int16_t>(storedCount_ + static_cast<int>(group.parts.size()));
+    group.parts.push_back(std::move(part));
+    first = i + 1;
+  }
+  return true;
+}
+
+// The postfix order of a part's numeric operators: every level is
+// left-associative, so an operator first applies those before it of the
+// same or a higher level.
+bool Compiler::PlanPart(GroupCode& group, PartCode& part) {
+  std::vector<uint8_t> pending;
+  const auto level = [](uint8_t op) { return expr::NumericLevel(op); };
+  part.numeric.push_back({0, part.first});
+  for (int k = 0; k + 1 < part.count; ++k) {
+    const uint8_t op = group.operators[static_cast<size_t>(part.first + k)];
+    if (level(op) == 0) return false;
+    if (op != '+') part.allJoins = false;
+    while (!pending.empty() && level(pending.back()) >= level(op)) {
+      part.numeric.push_back({pending.back(), 0});
+      pending.pop_back();
+    }
+    pending.push_back(op);
+    part.numeric.push_back({0, static_cast<uint8_t>(part.first + k + 1)});
+  }
+  while (!pending.empty()) {
+    part.numeric.push_back({pending.back(), 0});
+    pending.pop_back();
+  }
+  return true;
+}
+
+// Writes the group's results over its text as the evaluator writes them,
+// so that the groups read after it see the same references.
+bool Compiler::StoreResults(char* start, char* close, GroupCode& group) {
+  const int count = static_cast<int>(group.parts.size());
+  char* const workEnd = work_ + kWorkTextSize;
+  if (start + 2 * (count == 0 ? 1 : count) >= workEnd) return false;
+  char* const textEnd = start + std::strlen(start);
+  char* at = start;
+  for (const PartCode& part : group.parts) {
+    StoredResult result;
+    result.isName = part.isName;
+    result.name = part.nameResult;
+    stored_.push_back(std::move(result));
+    ++storedCount_;
+    if (storedCount_ > kMaxStoredResults) return false;
+    at[0] = part.isName ? kNameSlotByte : kNumberSlotByte;
+    at[1] = static_cast<char>(stored_.size());
+    at += 2;
+  }
+  if (count == 0) {
+    at[0] = kEmptyGroupByte;
+    at[1] = 1;
+    at += 2;
+  }
+  if (at > textEnd) *at = '\0';
+  if (close != nullptr) {
+    if (at <= close) std::memset(at, ' ', static_cast<size_t>(close - at + 1));
+  } else if (*at != '\0') {
+    *at = ' ';
+  }
+  return true;
+}
+
+}  // namespace
+
+Expression::Expression(std::unique_ptr<ExpressionCode> code, EvalFrames& frames)
+    : code_(std::move(code)), frames_(&frames) {}
+
+Expression::~Expression() = default;
+
+std::unique_ptr<Expression> Expression::Compile(Interpreter& in, EvalFrames& frames, const char* text) {
+  auto code = std::make_unique<ExpressionCode>();
+  code->text = text;
+  Compiler compiler(in, frames, *code);
+  if (!compiler.Compile(text)) return nullptr;
+  return std::unique_ptr<Expression>(new Expression(std::move(code), frames));
+}
+
+const std::string& Expression::text() const { return code_->text; }
+
+bool Expression::runsCommands() const { return code_->runsCommands; }
+
+ExpressionOrText::ExpressionOrText(Interpreter& in, EvalFrames& frames, const char* text)
+    : text_(text), compiled_(Expression::Compile(in, frames, text)) {}
+
+double ExpressionOrText::Evaluate(Interpreter& in) const {
+  return compiled_ != nullptr ? compiled_->Evaluate(in) : in.Evaluate(text_.c_str());
+}
+
+}  // namespace linerun::compiled

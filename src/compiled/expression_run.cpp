@@ -1,0 +1,383 @@
+// Evaluating a compiled expression: the groups in their reduction order,
+// each read, resolved, negated and combined as the text evaluator would.
+#include <charconv>
+#include <cstring>
+
+#include "compiled/eval_frames.h"
+#include "compiled/expression.h"
+#include "compiled/expression_code.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "core/numbers.h"
+#include "core/opcodes.h"
+#include "expr/operand_values.h"
+
+namespace linerun::compiled {
+namespace {
+
+using expr::Operand;
+using expr::OperandKind;
+
+// Gives a borrowed block back on every path out of a call.
+class BlockLease {
+ public:
+  explicit BlockLease(Interpreter& in) : in_(in), block_(in.AcquireArgBlock()) {}
+  ~BlockLease() {
+    if (block_ != nullptr) block_->hints = nullptr;
+    in_.ReleaseArgBlock(block_);
+  }
+  BlockLease(const BlockLease&) = delete;
+  BlockLease& operator=(const BlockLease&) = delete;
+  ArgBlock* block() const { return block_; }
+
+ private:
+  Interpreter& in_;
+  ArgBlock* block_;
+};
+
+// The text "%d" writes for a whole number, and its hint.
+void WriteWholeArgument(int32_t whole, char* slot, ArgHint& hint) {
+  const std::to_chars_result written = std::to_chars(slot, slot + kMaxArgLength, whole);
+  *written.ptr = '\0';
+  hint.kind = ArgHint::kWholeNumber;
+  hint.number = whole;
+}
+
+void CopyOperand(const Operand& from, Operand& to) {
+  to.kind = from.kind;
+  to.negated = from.negated;
+  to.value = from.value;
+  to.text.Assign(from.text);
+}
+
+class Evaluation {
+ public:
+  Evaluation(Interpreter& in, EvalFrame& frame, const ExpressionCode& code) : in_(in), frame_(frame), code_(code) {}
+
+  bool Run(double& value) {
+    const size_t groups = code_.groups.size();
+    for (size_t g = 0; g < groups; ++g) {
+      if (!RunGroup(code_.groups[g], g + 1 == groups)) return false;
+    }
+    return FinalValue(value);
+  }
+
+ private:
+  bool Fail(uint8_t code) {
+    in_.errorCode = code;
+    return false;
+  }
+
+  bool RunGroup(const GroupCode& group, bool last) {
+    expr::Group& operands = frame_.group;
+    const size_t count = group.operands.size();
+    operands.operandCount = static_cast<int>(count);
+    operands.operatorCount = static_cast<int>(group.operators.size());
+    if (!group.operators.empty()) std::memcpy(operands.operators, group.operators.data(), group.operators.size());
+    for (size_t i = 0; i < count; ++i) {
+      if (!ReadOperand(group.operands[i], operands.operands[i])) return false;
+    }
+    for (uint8_t i : group.resolve) {
+      if (!Resolve(group.operands[i], operands.operands[i])) return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      Operand& operand = operands.operands[i];
+      if (operand.negated && operand.kind == OperandKind::kNumber) operand.value = -operand.value;
+    }
+    if (count > 0) {
+      const bool startsWithString = operands.operands[0].kind == OperandKind::kString;
+      const bool joinsOrStandsAlone = group.operators.empty() || group.operators[0] == '+';
+      in_.stringResult = startsWithString && joinsOrStandsAlone ? 1 : 0;
+    }
+    return Combine(group, last);
+  }
+
+  // Where part k's result goes: a stored slot, or the last group's results.
+  Operand& ResultOf(const PartCode& part, size_t k, bool last) {
+    return last ? frame_.results.items[k] : frame_.stored[part.stored];
+  }
+
+  bool Combine(const GroupCode& group, bool last) {
+    const Operand* operands = frame_.group.operands;
+    bool direct = true;
+    for (const PartCode& part : group.parts) {
+      if (part.count == 1) continue;
+      const OperandKind first = operands[part.first].kind;
+      if (first != OperandKind::kNumber && !(first == OperandKind::kString && part.allJoins)) {
+        direct = false;
+        break;
+      }
+      for (int k = 1; k < part.count && direct; ++k) direct = operands[part.first + k].kind == first;
+      if (!direct) break;
+    }
+    if (!direct) return CombineAsTheEvaluatorDoes(group, last);
+    for (size_t k = 0; k < group.parts.size(); ++k) {
+      const PartCode& part = group.parts[k];
+      Operand& result = ResultOf(part, k, last);
+      const Operand& lone = operands[part.first];
+      if (part.count == 1) {
+        if (part.isName) {
+          result.kind = OperandKind::kName;
+        } else if (!CopyValue(lone, result)) {
+          return false;
+        }
+      } else if (lone.kind == OperandKind::kNumber) {
+        double value = 0;
+        if (!Compute(part, value)) return false;
+        result.kind = OperandKind::kNumber;
+        result.value = value;
+      } else if (!Join(part, result)) {
+        return false;
+      }
+    }
+    if (last) frame_.results.count = static_cast<int>(group.parts.size());
+    return true;
+  }
+
+  static bool CopyValue(const Operand& from, Operand& to) {
+    to.kind = from.kind;
+    to.negated = from.negated;
+    to.value = from.value;
+    if (from.kind != OperandKind::kString) return true;
+    return to.text.Assign(from.text);
+  }
+
+  bool Compute(const PartCode& part, double& value) {
+    double stack[expr::kMaxOperands];
+    int depth = 0;
+    uint8_t error = 0;
+    for (const NumericStep& step : part.numeric) {
+      if (step.op == 0) {
+        stack[depth++] = frame_.group.operands[step.operand].value;
+        continue;
+      }
+      const double right = stack[--depth];
+      stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+      if (error != 0) return Fail(error);
+    }
+    value = stack[0];
+    return true;
+  }
+
+  bool Join(const PartCode& part, Operand& result) {
+    const Operand* operands = frame_.group.operands;
+    result.kind = OperandKind::kString;
+    result.negated = operands[part.first].negated;
+    result.value = operands[part.first].value;
+    if (!result.text.Assign(operands[part.first].text)) return Fail(kErrNoMemory);
+    for (int k = 1; k < part.count; ++k) {
+      if (!expr::AppendText(result.text, operands[part.first + k].text.text())) return Fail(kErrNoMemory);
+    }
+    return true;
+  }
+
+  // Mixed kinds: the evaluator's own combination, names passed on with
+  // their texts as it passes them.
+  bool CombineAsTheEvaluatorDoes(const GroupCode& group, bool last) {
+    for (const PartCode& part : group.parts) {
+      Operand& lone = frame_.group.operands[part.first];
+      if (part.isName && !lone.text.Assign(group.operands[part.first].text.c_str())) return Fail(kErrNoMemory);
+    }
+    const uint8_t error = expr::Combine(frame_.group, frame_.results);
+    if (error != 0) return Fail(error);
+    if (last) return true;
+    for (size_t k = 0; k < group.parts.size(); ++k) CopyOperand(frame_.results.items[k], frame_.stored[group.parts[k].stored]);
+    return true;
+  }
+
+  bool ReadOperand(const OperandCode& code, Operand& out) {
+    out.negated = code.negated;
+    switch (code.source) {
+      case Source::kNumber:
+        out.kind = OperandKind::kNumber;
+        out.value = code.number;
+        out.text.Assign(nullptr);
+        return true;
+      case Source::kString:
+        out.kind = OperandKind::kString;
+        out.value = 0;
+        return expr::AssignText(out.text, code.text.data(), code.text.size()) || Fail(kErrNoMemory);
+      case Source::kConstant:
+        out.kind = OperandKind::kNumber;
+        out.value = in_.constTable[code.entry];
+        out.text.Assign(nullptr);
+        return true;
+      case Source::kNamedValue: {
+        int32_t value = 0;
+        if (!in_.namedConsts.Get(code.text.c_str(), value)) {
+          in_.NoteFailingName(code.text.c_str());
+          return Fail(kErrUndefinedNamedValue);
+        }
+        out.kind = OperandKind::kNumber;
+        out.value = static_cast<uint32_t>(value);
+        out.text.Assign(nullptr);
+        return true;
+      }
+      case Source::kStored: {
+        const Operand& stored = frame_.stored[code.stored];
+        out.kind = stored.kind;
+        out.value = stored.value;
+        if (stored.kind == OperandKind::kString) return out.text.Assign(stored.text) || Fail(kErrNoMemory);
+        out.text.Assign(nullptr);
+        return true;
+      }
+      case Source::kCall:
+        out.value = 0;
+        out.text.Assign(nullptr);
+        return RunCall(*code.call, out);
+      case Source::kName:
+        out.kind = OperandKind::kName;
+        out.value = 0;
+        return true;
+    }
+    return Fail(kErrGeneral);
+  }
+
+  bool Resolve(const OperandCode& code, Operand& operand) {
+    const Symbol* symbol = code.name != nullptr ? code.name->Find(in_, true) : FindFromText(in_, code.text, true);
+    if (symbol != nullptr) return expr::ReadVariable(*symbol, operand) || Fail(kErrNoMemory);
+    if (in_.errorCode != 0) return false;
+    // A command run for the name that left no result.
+    operand.kind = OperandKind::kNumber;
+    operand.value = 0;
+    operand.text.Assign(nullptr);
+    return true;
+  }
+
+  bool RunCall(const CallCode& call, Operand& out) {
+    BlockLease lease(in_);
+    if (lease.block() == nullptr) return Fail(kErrNoMemory);
+    ArgBlock& block = *lease.block();
+    ArgHint hints[kMaxArgs];
+    int index = 0;
+    if (call.named) {
+      const Symbol* routine =
+          call.routineRef != nullptr ? call.routineRef->Find(in_, false) : FindFromText(in_, call.routine, false);
+      if (routine == nullptr || routine->type != LABEL_0) return in_.errorCode != 0 ? false : Fail(kErrGeneral);
+      std::memcpy(block.args[0], call.routine.c_str(), call.routine.size() + 1);
+      block.kinds[0] = ARG_NAME;
+      block.opcode = routine->isLibraryFunction ? Opcode::OP_CALL_LIBRARY_FUNCTION : Opcode::OP_CALL_SUB;
+      index = 1;
+    } else {
+      block.opcode = call.opcode;
+    }
+    for (const CallArgument& argument : call.arguments) {
+      if (!WriteArgument(argument, block, index, hints[index])) return false;
+      ++index;
+    }
+    block.argCount = static_cast<uint16_t>(index);
+    if (index == 0) block.args[0][0] = '\0';
+    block.resultType = kNoResult;
+    block.argText = block.args[0];
+    block.hints = hints;
+    const ArgBlock* done = in_.Dispatch(&block);
+    block.hints = nullptr;
+    if (in_.errorCode != 0) return false;
+    const int32_t resultType = done != nullptr ? block.resultType : kNoResult;
+    return expr::ReadCommandResult(in_, resultType, out) || Fail(kErrNoMemory);
+  }
+
+  bool WriteArgument(const CallArgument& argument, ArgBlock& block, int index, ArgHint& hint) {
+    char* slot = block.args[index];
+    if (argument.isName) {
+      std::memcpy(slot, argument.name.c_str(), argument.name.size() + 1);
+      block.kinds[index] = argument.name[0] == '-' ? ARG_EXPRESSION : ARG_NAME;
+      if (argument.hint != nullptr) {
+        hint.kind = ArgHint::kName;
+        hint.name = argument.hint.get();
+      }
+      return true;
+    }
+    const Operand& value = frame_.stored[argument.stored];
+    if (value.kind == OperandKind::kString) {
+      if (!expr::FormatStringArgument(value.text.text(), slot)) return Fail(kErrGeneral);
+      block.kinds[index] = ARG_STRING;
+      return true;
+    }
+    const int32_t whole = TruncateToInt32(value.value);
+    if (static_cast<double>(whole) == value.value) {
+      WriteWholeArgument(whole, slot, hint);
+    } else if (!expr::FormatNumberArgument(value.value, slot)) {
+      return Fail(kErrGeneral);
+    }
+    block.kinds[index] = ARG_NUMBER;
+    return true;
+  }
+
+  bool FinalValue(double& value) {
+    const expr::GroupResults& results = frame_.results;
+    if (code_.singleName) return ResolveSingleName(value);
+    value = 0;
+    const Operand* lastString = nullptr;
+    for (int i = 0; i < results.count; ++i) {
+      const Operand& result = results.items[i];
+      if (result.kind == OperandKind::kNumber) value = result.value;
+      if (result.kind == OperandKind::kString) lastString = &result;
+    }
+    if (!in_.stringResult) return true;
+    const char* text = lastString != nullptr ? lastString->text.text()
+                       : results.count > 0   ? results.items[0].text.text()
+                                             : "";
+    return expr::CopyToScratchString(in_, text, std::strlen(text)) || Fail(kErrGeneral);
+  }
+
+  // The whole expression is one name: a variable's value, or a SUB, label
+  // or library function run as a line of its own.
+  bool ResolveSingleName(double& value) {
+    value = 0;
+    const GroupCode& group = code_.groups.back();
+    const OperandCode& code = group.operands[group.parts[0].first];
+    Operand& name = frame_.results.items[0];
+    name.negated = code.negated;
+    const Symbol* symbol = code.name != nullptr ? code.name->Find(in_, true) : FindFromText(in_, code.text, true);
+    if (symbol == nullptr) {
+      in_.stringResult = 0;
+      return in_.errorCode == 0;
+    }
+    if (symbol->type == LABEL_0) {
+      if (!CallLabel(code.text, name)) return false;
+    } else if (!expr::ReadVariable(*symbol, name)) {
+      return Fail(kErrNoMemory);
+    }
+    in_.stringResult = name.kind == OperandKind::kString ? 1 : 0;
+    if (name.kind == OperandKind::kString) {
+      return expr::CopyToScratchString(in_, name.text.text(), std::strlen(name.text.text())) || Fail(kErrGeneral);
+    }
+    value = name.negated ? -name.value : name.value;
+    return true;
+  }
+
+  bool CallLabel(const std::string& text, Operand& out) {
+    ArgBlock* block = in_.nestedArgs;
+    if (block == nullptr) return Fail(kErrGeneral);
+    std::string line = text;
+    const ArgBlock* done = in_.RunText(line.data(), block);
+    if (in_.errorCode != 0) return false;
+    return expr::ReadCommandResult(in_, done != nullptr ? block->resultType : kNoResult, out) || Fail(kErrNoMemory);
+  }
+
+  Interpreter& in_;
+  EvalFrame& frame_;
+  const ExpressionCode& code_;
+};
+
+}  // namespace
+
+double Expression::Evaluate(Interpreter& in) const {
+  in.stringResult = 0;
+  EvalFrame* frame = frames_->Enter();
+  if (frame == nullptr) {
+    in.errorCode = kErrNoMemory;
+    return 0;
+  }
+  double value = 0;
+  const bool ok = Evaluation(in, *frame, *code_).Run(value);
+  frames_->Leave();
+  if (!ok) {
+    in.stringResult = 0;
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace linerun::compiled

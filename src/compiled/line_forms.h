@@ -1,0 +1,41 @@
+// The kept forms of a program's lines, made the first time each line runs.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "compiled/eval_frames.h"
+#include "core/line_cache.h"
+
+namespace linerun {
+class Interpreter;
+}
+
+namespace linerun::compiled {
+
+class KeptDecode;
+
+class LineForms final : public LineCache {
+ public:
+  explicit LineForms(Interpreter& in);
+  ~LineForms() override;
+  void Prepare(uint32_t lineCount) override;
+  Outcome Run(uint32_t index, ArgBlock* block) override;
+
+ private:
+  struct Form {
+    bool made = false;
+    std::unique_ptr<KeptDecode> decode;
+  };
+  void Make(uint32_t index, Form& form);
+
+  Interpreter& in_;
+  EvalFrames frames_;
+  std::vector<Form> forms_;
+  ArgBlock* scratch_ = nullptr;
+};
+
+// The line forms for a run, or null in reference mode.
+std::unique_ptr<LineCache> MakeLineForms(Interpreter& in);
+
+}  // namespace linerun::compiled

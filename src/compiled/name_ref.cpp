@@ -1,0 +1,173 @@
+#include "compiled/name_ref.h"
+
+#include <strings.h>
+
+#include <cstring>
+
+#include "compiled/expression.h"
+#include "core/clib.h"
+#include "core/decoder.h"
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "core/numbers.h"
+
+namespace linerun::compiled {
+namespace {
+
+constexpr int kMaxIndexes = 3;
+// The characters that make an index an expression, as the lookup tests them.
+constexpr char kIndexOperators[] = "*+-<>|&=~^/(@%\xFE";
+
+bool IsNameChar(char c) { return IsAsciiLetter(c) || IsDigit(c) || c == '_' || c == '$'; }
+
+// The built-in records come first in every chain a lookup walks; a name of
+// theirs is left to the text lookup.
+bool IsBuiltInName(const std::string& name) {
+  for (const char* builtIn : {"SYSTEM_STDOUT0", "SYSTEM_STDIN0", "DECIMAL_PREC"}) {
+    if (strcasecmp(name.c_str(), builtIn) == 0) return true;
+  }
+  return false;
+}
+
+// Characters an index of a prepared element may not hold: what the
+// expression reduction around it would rewrite, or what names a command.
+bool IndexTextIsPlain(const char* begin, const char* end) {
+  for (const char* p = begin; p < end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (std::strchr("[]()\"#", *p) != nullptr || c == kTokenByte || c == '\0') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+IndexPart::IndexPart() = default;
+IndexPart::IndexPart(IndexPart&&) noexcept = default;
+IndexPart::~IndexPart() = default;
+
+bool IndexPart::Read(Interpreter& in, int32_t& value) const {
+  switch (kind) {
+    case Kind::kWhole:
+      value = whole;
+      return true;
+    case Kind::kExpression: {
+      const double result = expression != nullptr ? expression->Evaluate(in) : in.Evaluate(text.c_str());
+      const bool ok = in.errorCode == 0;
+      value = ok ? TruncateToInt32(result) : 0;
+      return ok;
+    }
+    case Kind::kName: {
+      Symbol* variable = name != nullptr ? name->Find(in, false) : FindFromText(in, text, false);
+      if (variable == nullptr) return false;
+      if (variable->type != INT) {
+        in.errorCode = kErrWrongType;
+        return false;
+      }
+      std::memcpy(&value, variable->data, sizeof value);
+      return true;
+    }
+  }
+  return false;
+}
+
+Symbol* FindFromText(Interpreter& in, const std::string& text, bool allowCall) {
+  std::string copy = text;
+  return in.FindSymbol(copy.data(), nullptr, allowCall);
+}
+
+NameRef::~NameRef() = default;
+
+std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, const char* text) {
+  const char* start = SkipBlanks(const_cast<char*>(text));
+  if (!IsAsciiLetter(*start)) return nullptr;
+  const char* nameEnd = start;
+  while (IsNameChar(*nameEnd)) ++nameEnd;
+  std::string name(start, nameEnd);
+  if (IsBuiltInName(name)) return nullptr;
+  std::unique_ptr<NameRef> ref(new NameRef);
+  ref->text_ = start;
+  // Stored names are at most 30 characters: a longer one is numbered all
+  // the same, and no record carries its number.
+  ref->nameId_ = in.NameNumber(name);
+  const char* rest = SkipBlanks(const_cast<char*>(nameEnd));
+  if (*rest == '\0') return ref;
+  if (*rest != '[' || ref->text_.size() <= 1) return nullptr;
+  const char* close = std::strrchr(rest, ']');
+  if (close == nullptr || *SkipBlanks(const_cast<char*>(close + 1)) != '\0') return nullptr;
+  const char* open = rest + 1;
+  if (!IndexTextIsPlain(open, close)) return nullptr;
+  for (const char* part = open;;) {
+    const char* comma = static_cast<const char*>(std::memchr(part, ',', static_cast<size_t>(close - part)));
+    const char* end = comma != nullptr ? comma : close;
+    if (ref->parts_.size() == kMaxIndexes) return nullptr;
+    IndexPart index;
+    index.text.assign(part, end);
+    const char* first = SkipBlanks(index.text.data());
+    index.text.erase(0, static_cast<size_t>(first - index.text.data()));
+    if (index.text.empty()) return nullptr;
+    if (std::strpbrk(index.text.c_str(), kIndexOperators) != nullptr) {
+      index.kind = IndexPart::Kind::kExpression;
+      index.expression = Expression::Compile(in, frames, index.text.c_str());
+    } else if (IsDigit(index.text[0])) {
+      index.kind = IndexPart::Kind::kWhole;
+      index.whole = Strtol32(index.text.c_str(), nullptr, 0);
+    } else {
+      index.kind = IndexPart::Kind::kName;
+      index.name = Prepare(in, frames, index.text.c_str());
+    }
+    ref->parts_.push_back(std::move(index));
+    if (comma == nullptr) break;
+    part = comma + 1;
+  }
+  return ref;
+}
+
+Symbol* NameRef::Search(Interpreter& in) const {
+  if (in.scopeStack.Count() != 0) {
+    for (Symbol* symbol = in.CurrentChain(); symbol != nullptr; symbol = symbol->next) {
+      if (symbol->nameId == nameId_) return symbol;
+    }
+  }
+  return in.FindTopLevelName(nameId_);
+}
+
+Symbol* NameRef::Find(Interpreter& in, bool allowCall) const {
+  Symbol* symbol = Search(in);
+  if (symbol == nullptr) return FindFromText(in, text_, allowCall);
+  in.Hold(symbol);
+  if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
+  if (!symbol->hasBlock) return symbol;
+  if (parts_.empty()) {
+    symbol->data = symbol->base;
+    return symbol;
+  }
+  if (SelectElement(in, symbol)) return symbol;
+  in.NoteFailingName(text_.c_str());
+  return nullptr;
+}
+
+bool NameRef::SelectElement(Interpreter& in, Symbol* symbol) const {
+  int32_t indexes[kMaxIndexes] = {0, 0, 0};
+  const int given = static_cast<int>(parts_.size());
+  for (int i = 0; i < given; ++i) {
+    if (!parts_[static_cast<size_t>(i)].Read(in, indexes[i])) return false;
+  }
+  for (int i = 0; i < given; ++i) {
+    if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
+      in.errorCode = kErrIndexRange;
+      return false;
+    }
+  }
+  const int64_t element =
+      indexes[0] + static_cast<int64_t>(symbol->dims[0]) *
+                       (indexes[1] + static_cast<int64_t>(symbol->dims[1]) * indexes[2]);
+  if (symbol->type == STRING) {
+    symbol->data = symbol->base + element * symbol->stride;
+    if (symbol->stride == 1) symbol->capacity = given == 1 ? 1 : symbol->dims[0] - indexes[0];
+  } else {
+    symbol->data = symbol->base + element * ElementSize(symbol->type);
+  }
+  return true;
+}
+
+}  // namespace linerun::compiled

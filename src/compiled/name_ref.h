@@ -1,0 +1,71 @@
+// A name written in a line, prepared once for its lookups.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/arg_block.h"
+
+namespace linerun {
+class Interpreter;
+struct Symbol;
+}  // namespace linerun
+
+namespace linerun::compiled {
+
+class EvalFrames;
+class Expression;
+
+// One index of an element, read as the text lookup reads it: a whole
+// number in C's base-0 notation, the name of an INT variable, or an
+// expression.
+struct IndexPart {
+  enum class Kind : uint8_t { kWhole, kName, kExpression };
+  Kind kind = Kind::kWhole;
+  int32_t whole = 0;
+  std::string text;
+  std::unique_ptr<class NameRef> name;          // null: looked up from its text
+  std::unique_ptr<Expression> expression;       // null: evaluated from its text
+  IndexPart();
+  IndexPart(IndexPart&&) noexcept;
+  ~IndexPart();
+  bool Read(Interpreter& in, int32_t& value) const;
+};
+
+// A plain name (letters, digits, "_" and "$", starting with a letter) or
+// an element of one, NAME[i], NAME[i, j] or NAME[i, j, k]. Finding it does
+// what FindSymbol does with its text: the same record from the same
+// chains, the same hold, element and capacity, the same errors and the
+// same failing name. Records carry their name's number, so the search
+// compares numbers; what the search cannot find is looked up from the text
+// (which runs a command of that name or reports the miss).
+class NameRef final : public NameSite {
+ public:
+  // Null when the text is not such a name (a member, a pointer's target,
+  // a built-in record's name, an index with parentheses or quotes, ...):
+  // such a name is looked up from its text every time.
+  static std::unique_ptr<NameRef> Prepare(Interpreter& in, EvalFrames& frames, const char* text);
+  ~NameRef();
+
+  Symbol* Find(Interpreter& in, bool allowCall) const override;
+  // The record a lookup of the bare name (no index) would reach, found
+  // without any effect; null where only the text lookup can tell.
+  Symbol* Search(Interpreter& in) const;
+  const std::string& text() const { return text_; }
+  bool indexed() const { return !parts_.empty(); }
+
+ private:
+  NameRef() = default;
+  bool SelectElement(Interpreter& in, Symbol* symbol) const;
+
+  std::string text_;  // what FindSymbol would be given, leading blanks skipped
+  uint32_t nameId_ = 0;
+  std::vector<IndexPart> parts_;
+};
+
+// A lookup of a text FindSymbol may cut into: made on a private copy, as a
+// lookup may run a command that comes back to the same line.
+Symbol* FindFromText(Interpreter& in, const std::string& text, bool allowCall);
+
+}  // namespace linerun::compiled
