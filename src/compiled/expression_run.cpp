@@ -6,6 +6,7 @@
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
+#include "compiled/verify.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "core/numbers.h"
@@ -364,6 +365,13 @@ class Evaluation {
 }  // namespace
 
 double Expression::Evaluate(Interpreter& in) const {
+  if constexpr (verify::kOn) {
+    if (!code_->runsCommands) return verify::CheckEvaluation(in, code_->text, [&] { return EvaluateCompiled(in); });
+  }
+  return EvaluateCompiled(in);
+}
+
+double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
   EvalFrame* frame = frames_->Enter();
   if (frame == nullptr) {

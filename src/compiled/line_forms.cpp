@@ -3,6 +3,7 @@
 #include <new>
 
 #include "compiled/kept_decode.h"
+#include "compiled/verify.h"
 #include "core/interpreter.h"
 #include "core/reference_mode.h"
 
@@ -35,6 +36,7 @@ LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) {
   if (form.decode == nullptr) return Outcome::kNotKept;
   if (in_.lineTracer != nullptr) [[unlikely]] in_.lineTracer->OnLine(in_.lineNumbers[index] + 1u);
   form.decode->WriteInto(block, in_.lineStarts[index]);
+  if constexpr (verify::kOn) verify::CheckDecode(in_, *block, in_.lineStarts[index], scratch_);
   return in_.Dispatch(block) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }
 

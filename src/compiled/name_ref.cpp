@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "compiled/expression.h"
+#include "compiled/verify.h"
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
@@ -86,6 +87,7 @@ std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, c
   if (IsBuiltInName(name)) return nullptr;
   std::unique_ptr<NameRef> ref(new NameRef);
   ref->text_ = start;
+  ref->name_ = name;
   // Stored names are at most 30 characters: a longer one is numbered all
   // the same, and no record carries its number.
   ref->nameId_ = in.NameNumber(name);
@@ -133,6 +135,7 @@ Symbol* NameRef::Search(Interpreter& in) const {
 
 Symbol* NameRef::Find(Interpreter& in, bool allowCall) const {
   Symbol* symbol = Search(in);
+  if constexpr (verify::kOn) verify::CheckRecord(in, name_, symbol);
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);
   in.Hold(symbol);
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];

@@ -60,6 +60,7 @@ class NameRef final : public NameSite {
   bool SelectElement(Interpreter& in, Symbol* symbol) const;
 
   std::string text_;  // what FindSymbol would be given, leading blanks skipped
+  std::string name_;  // the name alone
   uint32_t nameId_ = 0;
   std::vector<IndexPart> parts_;
 };

@@ -396,6 +396,14 @@ class Interpreter {
   // The record of the top-level chain with that name number, as a lookup
   // that covers the top-level chain finds it.
   Symbol* FindTopLevelName(uint32_t nameId) { return TopLevelNames().Find(nameId); }
+  // The record a lookup of a bare name (no member, index or pointer mark)
+  // reaches in the current scope, found by the text walk and without any
+  // effect: what a prepared lookup is checked against.
+  Symbol* FindRecordByText(char* name) {
+    Symbol* symbol = LookUpInChain(name, &stdoutSymbol);
+    if (symbol == nullptr && scopeStack.Count() != 0) symbol = LookUpInChain(name, scopeStack.First());
+    return symbol;
+  }
 
  private:
   // The names of the top-level chain (see ChainIndex).
