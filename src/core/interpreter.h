@@ -173,6 +173,9 @@ class Interpreter {
   Symbol* ProbeSymbol(char* name, bool allowCall, uint8_t& failure);
   // The variable a POINTER points at while that variable lives, else null.
   Symbol* LiveTarget(const Symbol* pointer) const;
+  // Points a POINTER symbol at a variable (null: at nothing), so that
+  // LiveTarget finds it while it lives.
+  void PointAt(Symbol& pointer, Symbol* target);
   // Releases one variable (ERASE, DISPOSE): its instances, its parameter
   // list and its own storage; false (errorCode 21) for a built-in symbol
   // and for one that is held (see Hold).

@@ -56,6 +56,9 @@ struct Symbol {
   // symbol) no longer matches and is refused instead of being followed.
   uint32_t serial;
   uint32_t targetSerial;
+  // Set once a pointer has pointed at the record: only such records are
+  // entered in the table of live serials, which a pointer is checked against.
+  uint32_t isPointee;
   // How many holds keep this record alive now: a running command that
   // looked it up or made it, or an active call it is lent to. A held
   // variable cannot be released (ERASE, DISPOSE), because the command

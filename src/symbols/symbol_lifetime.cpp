@@ -19,7 +19,18 @@ void Interpreter::RegisterSymbol(Symbol* symbol) {
   // Serial 0 means "no target"; wrapping past it would revive old serials.
   if (nextSerial_ == UINT32_MAX) nextSerial_ = 0;
   symbol->serial = ++nextSerial_;
-  liveSymbols_[symbol->serial] = symbol;
+}
+
+// A record enters the table of live serials when a pointer first points at
+// it, not when it is made: most records (every parameter of every call)
+// are never pointed at, and a pointer can only hold the serial of a record
+// it was pointed at, or copy one from another pointer.
+void Interpreter::PointAt(Symbol& pointer, Symbol* target) {
+  if (target != nullptr && !target->isPointee) {
+    liveSymbols_[target->serial] = target;
+    target->isPointee = 1;
+  }
+  linerun::PointAt(pointer, target);
 }
 
 void Interpreter::ForgetSymbol(Symbol* symbol) {
@@ -30,6 +41,7 @@ void Interpreter::ForgetSymbol(Symbol* symbol) {
     symbol->holds = 0;
   }
   topLevelNames_.Remove(symbol);
+  if (!symbol->isPointee) return;
   auto found = liveSymbols_.find(symbol->serial);
   if (found != liveSymbols_.end() && found->second == symbol) liveSymbols_.erase(found);
 }

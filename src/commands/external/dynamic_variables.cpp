@@ -35,7 +35,7 @@ ArgBlock* commands::NewObject(Interpreter& in, ArgBlock* block) {
   const TypeDef* userType = builtIn < 0 ? FindTypeDef(in.userTypes, word) : nullptr;
   block->resultType = POINTER;
   if (builtIn < 0 && userType == nullptr) {
-    PointAt(*in.sysPointer, nullptr);
+    in.PointAt(*in.sysPointer, nullptr);
     return block;
   }
   Symbol list{};
@@ -47,7 +47,7 @@ ArgBlock* commands::NewObject(Interpreter& in, ArgBlock* block) {
   if (userType != nullptr && !in.DeclareInstances(variable, userType, 0)) return nullptr;
   const uint32_t address = in.handles().IssueAddress(variable->data);
   std::memcpy(in.sysPointer->data, &address, sizeof address);
-  PointAt(*in.sysPointer, variable);
+  in.PointAt(*in.sysPointer, variable);
   return block;
 }
 
@@ -64,7 +64,7 @@ ArgBlock* commands::DeleteObject(Interpreter& in, ArgBlock* block) {
   in.Hold(pointer);
   Symbol* target = in.LiveTarget(pointer);
   if (target != nullptr && !in.ReleaseVariable(target)) return nullptr;
-  PointAt(*pointer, nullptr);
+  in.PointAt(*pointer, nullptr);
   if (pointer->data != nullptr) std::memset(pointer->data, 0, 4);
   return block;
 }
