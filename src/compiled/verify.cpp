@@ -1,22 +1,15 @@
 #include "compiled/verify.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "core/interpreter.h"
-#include "platform/standard_error.h"
 
 namespace linerun::compiled::verify {
-
-void Mismatch(const std::string& what) {
-  platform::WriteStandardError("linerun verify: a kept form differs from the text path: " + what + "\n");
-  std::abort();
-}
 
 void CheckRecord(Interpreter& in, const std::string& name, const Symbol* found) {
   std::string copy = name;
   const Symbol* walked = in.FindRecordByText(copy.data());
-  if (walked != found) Mismatch("the lookup of " + name);
+  if (walked != found) VerifyMismatch("the lookup of " + name);
 }
 
 namespace {
@@ -57,7 +50,7 @@ double CheckEvaluation(Interpreter& in, const std::string& text, const std::func
   std::memcpy(in.unresolvedName, nameBefore.c_str(), nameBefore.size() + 1);
   const EvaluationState slow = EvaluationState::Of(in, in.Evaluate(text.c_str()));
   if (!(fast == slow)) {
-    Mismatch("the evaluation of " + text + ": compiled " + std::to_string(fast.value) + " error " +
+    VerifyMismatch("the evaluation of " + text + ": compiled " + std::to_string(fast.value) + " error " +
              std::to_string(fast.error) + ", text " + std::to_string(slow.value) + " error " +
              std::to_string(slow.error));
   }
@@ -73,14 +66,14 @@ void CheckDecode(Interpreter& in, const ArgBlock& kept, char* line, ArgBlock* sc
   const bool decoded = in.DecodeFixedLine(scratch, line);
   in.errorCode = before;
   const std::string where = std::string("the decode of ") + line;
-  if (!decoded) Mismatch(where + " (it no longer decodes)");
+  if (!decoded) VerifyMismatch(where + " (it no longer decodes)");
   if (scratch->opcode != kept.opcode || scratch->argCount != kept.argCount || scratch->argText != kept.argText) {
-    Mismatch(where);
+    VerifyMismatch(where);
   }
   for (int i = 0; i < kept.argCount; ++i) {
     const bool kindDiffers = scratch->kinds[i] != kUnwritten && scratch->kinds[i] != kept.kinds[i];
     if (std::strcmp(scratch->args[i], kept.args[i]) != 0 || kindDiffers) {
-      Mismatch(where + " (argument " + std::to_string(i) + ")");
+      VerifyMismatch(where + " (argument " + std::to_string(i) + ")");
     }
   }
 }

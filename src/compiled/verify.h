@@ -1,10 +1,10 @@
-// The verify build (LINERUN_VERIFY): each time a kept line form, a prepared
-// lookup or a compiled expression is used, the text path computes the same
-// thing again and the run aborts on the first difference. Normal builds
-// compile these checks away.
+// The checks of the verify build (see core/verify_mismatch.h) on kept
+// decodes, prepared lookups and compiled expressions.
 #pragma once
 #include <functional>
 #include <string>
+
+#include "core/verify_mismatch.h"
 
 namespace linerun {
 class Interpreter;
@@ -14,14 +14,7 @@ struct Symbol;
 
 namespace linerun::compiled::verify {
 
-#ifdef LINERUN_VERIFY
-inline constexpr bool kOn = true;
-#else
-inline constexpr bool kOn = false;
-#endif
-
-// Reports what differed and aborts.
-[[noreturn]] void Mismatch(const std::string& what);
+inline constexpr bool kOn = kVerifyKeptForms;
 
 // The record a prepared lookup found against the text walk's record for
 // the same bare name.

@@ -6,9 +6,12 @@
 #include <strings.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/decoder.h"
 #include "core/interpreter.h"
+#include "core/reference_mode.h"
+#include "core/verify_mismatch.h"
 
 namespace linerun {
 namespace {
@@ -56,7 +59,33 @@ Role RoleOf(BlockKind kind, int opcode, const char* line) {
 
 int Interpreter::LineOpcodeAt(uint32_t index) const { return LineOpcode(lineStarts[index]); }
 
+void BlockEnds::Reset(uint32_t lineCount) {
+  for (std::vector<int64_t>& ends : ends_) ends.clear();
+  lineCount_ = lineCount;
+  keeping_ = !ReferenceMode();
+}
+
+void BlockEnds::Keep(uint32_t opener, BlockKind kind, int64_t end) {
+  if (!keeping_ || opener >= lineCount_) return;
+  std::vector<int64_t>& ends = ends_[static_cast<size_t>(kind)];
+  if (ends.empty()) ends.assign(lineCount_, kNotScanned);
+  ends[opener] = end;
+}
+
 int64_t Interpreter::FindBlockEnd(uint32_t opener, BlockKind kind) const {
+  const int64_t kept = blockEnds_.Kept(opener, kind);
+  if (kept != BlockEnds::kNotScanned) {
+    if constexpr (kVerifyKeptForms) {
+      if (ScanForBlockEnd(opener, kind) != kept) VerifyMismatch("the end of the block at line index " + std::to_string(opener));
+    }
+    return kept;
+  }
+  const int64_t end = ScanForBlockEnd(opener, kind);
+  blockEnds_.Keep(opener, kind, end);
+  return end;
+}
+
+int64_t Interpreter::ScanForBlockEnd(uint32_t opener, BlockKind kind) const {
   int depth = 1;
   for (uint32_t index = opener + 1; index < lineCount; ++index) {
     switch (RoleOf(kind, LineOpcodeAt(index), lineStarts[index])) {

@@ -176,6 +176,7 @@ int32_t Interpreter::Run() {
   initialised = 0;
   if (!DeclareLabels()) return 0;
   initialised = 1;
+  blockEnds_.Reset(lineCount);
   if (lineCache_ != nullptr) lineCache_->Prepare(lineCount);
   // A handler that moves the run sets currentLine to the line before the
   // one that runs next, as every line is followed by this step.

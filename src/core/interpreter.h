@@ -98,6 +98,8 @@ class Interpreter {
   // the program ends first, or a type body holds another TYPE. It depends
   // on the program text only, so a found end can be kept per line.
   int64_t FindBlockEnd(uint32_t opener, BlockKind kind) const;
+  // The scan FindBlockEnd keeps the answers of.
+  int64_t ScanForBlockEnd(uint32_t opener, BlockKind kind) const;
 
   // Runs the handler of a decoded block. Opcodes without any handler slot
   // (249 and above) are refused with errorCode 1 instead of being dispatched;
@@ -419,6 +421,8 @@ class Interpreter {
   // Tells every area state that exists that the run is being reset.
   void ResetAreaStates();
 
+  // The block ends found so far (see FindBlockEnd).
+  mutable BlockEnds blockEnds_;
   // Kept forms of program lines (see LineCache); null when there are none.
   std::unique_ptr<LineCache> lineCache_;
 
