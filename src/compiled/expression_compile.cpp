@@ -63,6 +63,16 @@ char* IdentifierEnd(char* start) {
   return p;
 }
 
+// A reference written inside an identifier (an index holding parentheses)
+// becomes part of its text, with the evaluator's own slot numbers, which
+// this form does not reproduce.
+bool HoldsReference(const char* begin, const char* end) {
+  for (const char* p = begin; p < end; ++p) {
+    if (IsSlotByte(*p)) return true;
+  }
+  return false;
+}
+
 // What an earlier group left in a reference: a value, or a name.
 struct StoredResult {
   bool isName = false;
@@ -181,7 +191,7 @@ char* Compiler::ReadOperand(char* at, bool& negateNext, GroupCode& group) {
 
 char* Compiler::ReadStringLiteral(char* at, OperandCode& out) {
   char* closing = std::strchr(at + 1, '"');
-  if (closing == nullptr) return nullptr;
+  if (closing == nullptr || HoldsReference(at + 1, closing)) return nullptr;
   out.source = Source::kString;
   out.text.assign(at + 1, closing);
   std::memset(at, ' ', static_cast<size_t>(closing - at + 1));
@@ -190,9 +200,9 @@ char* Compiler::ReadStringLiteral(char* at, OperandCode& out) {
 
 char* Compiler::ReadConstantReference(char* at, OperandCode& out) {
   const auto high = static_cast<unsigned char>(at[1]);
-  if (high == 0) return nullptr;
+  if (high == 0 || IsSlotByte(at[1])) return nullptr;
   const auto low = static_cast<unsigned char>(at[2]);
-  if (low == 0) return nullptr;
+  if (low == 0 || IsSlotByte(at[2])) return nullptr;
   const int entry = (high & 31) * 16 + (low - kHalfBase);
   if (entry < 0 || entry >= kConstTableSize) return nullptr;
   out.source = Source::kConstant;
@@ -237,6 +247,7 @@ char* Compiler::ReadNumberLiteral(char* at, OperandCode& out) {
     return end > at ? end : at + 1;
   }
   if (*at == '&') {
+    if (IsSlotByte(at[1])) return nullptr;
     at[0] = '0';
     if (at[1] != '\0') at[1] = 'x';
   }
@@ -252,6 +263,7 @@ char* Compiler::ReadNumberLiteral(char* at, OperandCode& out) {
 
 char* Compiler::ReadIdentifier(char* at, OperandCode& out) {
   char* end = IdentifierEnd(at);
+  if (HoldsReference(at, end)) return nullptr;
   if (IsSlotByte(*end)) return ReadCall(at, end, out);
   char* nameEnd = expr::TrimTrailingBlanks(at, end);
   out.source = Source::kName;
@@ -263,7 +275,7 @@ char* Compiler::ReadIdentifier(char* at, OperandCode& out) {
 void Compiler::PrepareName(OperandCode& operand) {
   operand.name = NameRef::Prepare(in_, frames_, operand.text.c_str());
   // A name looked up from its text may be a command's, which then runs.
-  if (operand.name == nullptr) code_.runsCommands = true;
+  if (operand.name == nullptr || operand.name->runsCommands()) code_.runsCommands = true;
 }
 
 char* Compiler::ReadCall(char* start, char* end, OperandCode& out) {

@@ -124,6 +124,15 @@ std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, c
   return ref;
 }
 
+bool NameRef::runsCommands() const {
+  for (const IndexPart& part : parts_) {
+    if (part.kind == IndexPart::Kind::kExpression && (part.expression == nullptr || part.expression->runsCommands())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Symbol* NameRef::Search(Interpreter& in) const {
   if (in.scopeStack.Count() != 0) {
     for (Symbol* symbol = in.CurrentChain(); symbol != nullptr; symbol = symbol->next) {

@@ -54,6 +54,8 @@ class NameRef final : public NameSite {
   Symbol* Search(Interpreter& in) const;
   const std::string& text() const { return text_; }
   bool indexed() const { return !parts_.empty(); }
+  // Whether reading an index may run a command.
+  bool runsCommands() const;
 
  private:
   NameRef() = default;

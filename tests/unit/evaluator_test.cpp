@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "compiled/eval_frames.h"
+#include "compiled/expression.h"
 #include "core/error_codes.h"
 #include "core/opcodes.h"
 #include "test_support.h"
@@ -104,14 +106,67 @@ class EvaluatorTest : public ::testing::Test {
     in_.result = bytes;
   }
 
-  double Eval(const std::string& text) {
+  // What one evaluation left behind, for comparing the two evaluators.
+  struct Outcome {
+    double value;
+    uint8_t error;
+    uint32_t isString;
+    std::string text;
+    std::string failingName;
+    std::vector<std::string> calls;
+    bool operator==(const Outcome& other) const {
+      const bool sameValue = std::memcmp(&value, &other.value, sizeof value) == 0 ||
+                             (std::isnan(value) && std::isnan(other.value));
+      return sameValue && error == other.error && isString == other.isString && text == other.text &&
+             failingName == other.failingName && calls == other.calls;
+    }
+  };
+  Outcome Observe(double value) const {
+    Outcome outcome{value, in_.errorCode, in_.stringResult, in_.stringResult ? Scratch() : "", in_.unresolvedName, {}};
+    for (const TestInterpreter::Call& call : in_.calls) {
+      std::string line = std::to_string(call.opcode);
+      for (size_t i = 0; i < call.args.size(); ++i) {
+        // An assignment's target gets no kind: its slot keeps the one a
+        // block's earlier use left, which differs between the two runs.
+        const bool kindless = call.opcode == Opcode::OP_ASSIGN && i == 0;
+        line += "|" + call.args[i] + ":" + (kindless ? "" : std::to_string(call.kinds[i]));
+      }
+      outcome.calls.push_back(line);
+    }
+    return outcome;
+  }
+  void Prepare() {
     in_.errorCode = 0;
+    in_.unresolvedName[0] = '\0';
     in_.calls.clear();
-    return in_.Evaluate(text.c_str());
+  }
+
+  // Evaluates the text with the text evaluator and then, where it
+  // compiles, with its compiled form: both must leave the same value,
+  // error, failing name, string result and calls.
+  double Eval(const std::string& text) {
+    Prepare();
+    const double value = in_.Evaluate(text.c_str());
+    const Outcome fromText = Observe(value);
+    std::unique_ptr<compiled::Expression> expression = compiled::Expression::Compile(in_, frames_, text.c_str());
+    if (expression != nullptr) {
+      Prepare();
+      const Outcome fromCompiled = Observe(expression->Evaluate(in_));
+      EXPECT_TRUE(fromCompiled == fromText) << "the compiled form differs: " << text << " gave " << fromCompiled.value
+                                            << " error " << int{fromCompiled.error} << ", text " << value
+                                            << " error " << int{fromText.error} << "; failing names '"
+                                            << fromCompiled.failingName << "' and '" << fromText.failingName
+                                            << "'; calls " << fromCompiled.calls.size() << " and "
+                                            << fromText.calls.size() << "; strings " << fromCompiled.isString << " '"
+                                            << fromCompiled.text << "' and " << fromText.isString << " '"
+                                            << fromText.text << "'";
+    }
+    return value;
   }
   std::string Scratch() const { return reinterpret_cast<const char*>(in_.sysString->data); }
 
   TestInterpreter in_;
+  compiled::EvalFrames frames_;
 };
 
 struct NumberCase {
