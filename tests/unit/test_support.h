@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "compiled/line_forms.h"
 #include "core/interpreter.h"
 #include "linerun/tokenizer.h"
 #include "tool_bytes.h"
@@ -29,13 +30,17 @@ class RecordingInterpreter : public Interpreter {
   unsigned reportedCode = 0;
 };
 
-// Runs tokenised text the way start-up does and keeps the interpreter for inspection.
+// Runs tokenised text the way start-up does (with the kept line forms,
+// unless reference mode is on) and keeps the interpreter for inspection.
 struct ProgramRun {
   explicit ProgramRun(const std::string& text) : buffer(text.begin(), text.end()) {
     buffer.push_back('\0');
     interpreter.programText = buffer.data();
     initialised = interpreter.Initialise() != 0;
-    if (initialised) result = interpreter.Run();
+    if (initialised) {
+      interpreter.SetLineCache(compiled::MakeLineForms(interpreter));
+      result = interpreter.Run();
+    }
   }
   std::vector<char> buffer;
   RecordingInterpreter interpreter;
