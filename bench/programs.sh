@@ -44,12 +44,14 @@ run_in() {
 
 if [ $write_expected -eq 1 ]; then
   for name in "${names[@]}"; do
-    run_in reference "$programs/$name.bas" && [ ! -s "$work/stderr" ] ||
-      { echo "$name: the reference run failed:" >&2; cat "$work/stderr" >&2; exit 1; }
+    if ! run_in reference "$programs/$name.bas" || [ -s "$work/stderr" ]; then
+      echo "$name: the reference run failed:" >&2; cat "$work/stderr" >&2; exit 1
+    fi
     cp "$work/stdout" "$programs/$name.expected"
     "$here/small_copy.sh" "$programs/$name.bas" "$work/small.bas" || exit 1
-    run_in reference "$work/small.bas" && [ ! -s "$work/stderr" ] ||
-      { echo "$name: the small reference run failed:" >&2; cat "$work/stderr" >&2; exit 1; }
+    if ! run_in reference "$work/small.bas" || [ -s "$work/stderr" ]; then
+      echo "$name: the small reference run failed:" >&2; cat "$work/stderr" >&2; exit 1
+    fi
     cp "$work/stdout" "$programs/$name.small.expected"
     echo "wrote $name.expected and $name.small.expected"
   done
@@ -71,7 +73,7 @@ seconds() {
       start=$(date +%s.%N)
       (cd "$work/run" && if [ "$mode" = reference ]; then export LINERUN_REFERENCE=1; fi
        "$tool" run "$program" </dev/null >/dev/null 2>&1)
-      times+=("$(echo "$(date +%s.%N) - $start" | bc)")
+      times+=("$(awk -v start="$start" -v end="$(date +%s.%N)" 'BEGIN { print end - start }')")
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.3f\n", t[int((NR + 1) / 2)] }'
   fi
