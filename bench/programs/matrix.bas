@@ -3,9 +3,9 @@
 ' result into the next round's input.
 DIM n, rounds, round, i, j, k: INT
 DIM sum, trace, norm, total: DOUBLE
-n = 40
-rounds = 40 ' size 1
-DIM a[40, 40], b[40, 40], c[40, 40]: DOUBLE
+n = 40 ' size 6
+rounds = 40
+DIM a[n, n], b[n, n], c[n, n]: DOUBLE
 FOR i = 0 TO n - 1
   FOR j = 0 TO n - 1
     a[i, j] = (i * n + j) % 7 / 7.0 - 0.4

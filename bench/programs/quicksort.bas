@@ -1,16 +1,20 @@
-' quicksort: sorts pseudo-random INT arrays with a recursive quicksort SUB
+' quicksort: sorts batches of pseudo-random INTs with a recursive quicksort SUB
 ' (array parameter by reference, bounds as parameters) that hands short
 ' ranges to an insertion sort SUB, then checks the order.
 DECLARE quicksort(list[]: INT, lo: INT, hi: INT)
 DECLARE insertion(list[]: INT, lo: INT, hi: INT)
-DIM rounds, size, round, i, seed, checksum, disorder: INT
-rounds = 40 ' size 1
-size = 3000
-DIM data[3000]: INT
+DIM count, batch, size, done, i, seed, checksum, disorder: INT
+' The numbers come in batches of at most 3000, each sorted on its own.
+count = 120000 ' size 500
+batch = 3000
+DIM data[batch]: INT
 seed = 12345
 checksum = 0
 disorder = 0
-FOR round = 1 TO rounds
+done = 0
+WHILE done < count
+  size = count - done
+  IF size > batch THEN size = batch
   FOR i = 0 TO size - 1
     seed = (seed * 16807) % 2147483647
     data[i] = seed % 100000
@@ -20,7 +24,8 @@ FOR round = 1 TO rounds
     IF data[i - 1] > data[i] THEN disorder = disorder + 1
   NEXT i
   checksum = (checksum * 31 + data[0] + data[size / 2] + data[size - 1]) % 1000003
-NEXT round
+  done = done + size
+WEND
 PRINT "quicksort ", checksum, disorder
 END
 

@@ -2,13 +2,17 @@
 ' parameters insert keys and walk the tree, summing keys weighted by depth.
 DECLARE insert(node: INT, key: INT, depth: INT)
 DECLARE walk(node: INT, depth: INT, low: INT, high: INT)
-DIM keys[4000], left[4000], right[4000]: INT
-DIM rounds, round, size, used, i, seed, deepest, checksum, visited: INT
-rounds = 9 ' size 1
-size = 4000
+DIM count, capacity, size, done, used, i, seed, deepest, checksum, visited: INT
+' The keys fill one tree of at most 4000 nodes after another.
+count = 36000 ' size 500
+capacity = 4000
+DIM keys[capacity], left[capacity], right[capacity]: INT
 seed = 99
 checksum = 0
-FOR round = 1 TO rounds
+done = 0
+WHILE done < count
+  size = count - done
+  IF size > capacity THEN size = capacity
   used = 1
   seed = (seed * 16807) % 2147483647
   keys[0] = seed % 1000000
@@ -21,7 +25,8 @@ FOR round = 1 TO rounds
   NEXT i
   visited = 0
   checksum = (checksum + walk(0, 0, 250000, 750000) + deepest * 1000) % 1000003
-NEXT round
+  done = done + size
+WEND
 PRINT "tree ", used, visited, deepest, checksum
 END
 
