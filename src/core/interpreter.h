@@ -187,6 +187,21 @@ class Interpreter {
     ++symbol->holds;
     holds_.push_back(symbol);
   }
+  // The SUB calls running now. A call enters with the head record of its
+  // parameter copies (null when it has none), which a release of one of
+  // them must see, and leaves before its caller goes on. RETURN gives its
+  // frame back before it evaluates its value, so a call in that value nests
+  // without holding a frame: the count keeps such recursion within the
+  // same 512 calls.
+  uint32_t ActiveCallCount() const { return activeCalls_; }
+  void EnterCall(Symbol* parameterHead) {
+    activeCallHeads_.push_back(parameterHead);
+    ++activeCalls_;
+  }
+  void LeaveCall() {
+    --activeCalls_;
+    activeCallHeads_.pop_back();
+  }
   // Keeps a variable made by NEW, in no chain, to be released with the run
   // at the latest.
   void KeepUnnamed(Symbol* variable) { unnamed_.Add(variable); }
@@ -251,27 +266,6 @@ class Interpreter {
   ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
   ArgBlock* OP_LABEL(ArgBlock* block);
   ArgBlock* OP_DEFINE_TYPE(ArgBlock* block);
-  // Control flow (src/commands/control)
-  ArgBlock* OP_END_PROGRAM(ArgBlock* block);
-  ArgBlock* OP_IF(ArgBlock* block);
-  ArgBlock* OP_GOTO(ArgBlock* block);
-  ArgBlock* OP_ELSE(ArgBlock* block);
-  ArgBlock* OP_SELECT(ArgBlock* block);
-  ArgBlock* OP_CASE(ArgBlock* block);
-  ArgBlock* OP_END_SELECT(ArgBlock* block);
-  ArgBlock* OP_BEGIN_COUNTED_LOOP(ArgBlock* block);
-  ArgBlock* OP_END_COUNTED_LOOP(ArgBlock* block);
-  ArgBlock* OP_BEGIN_WHILE_LOOP(ArgBlock* block);
-  ArgBlock* OP_END_WHILE_LOOP(ArgBlock* block);
-  ArgBlock* OP_BEGIN_REPEAT_LOOP(ArgBlock* block);
-  ArgBlock* OP_END_REPEAT_LOOP(ArgBlock* block);
-  ArgBlock* OP_DECLARE_ROUTINE(ArgBlock* block);
-  ArgBlock* OP_CALL_SUB(ArgBlock* block);
-  ArgBlock* OP_RETURN(ArgBlock* block);
-  ArgBlock* OP_SET_DECIMALS(ArgBlock* block);
-  ArgBlock* OP_DECLARE_CONSTANTS(ArgBlock* block);
-  ArgBlock* OP_RETURN_ZERO(ArgBlock* block);
-  ArgBlock* OP_SET_AUTO_DECLARE(ArgBlock* block);
   // External code and memory (src/commands/external)
   ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
 
@@ -337,17 +331,6 @@ class Interpreter {
   bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
   bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
                           int32_t capacity);
-  bool CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size);
-  ArgBlock* RunSingleLineIf(ArgBlock* block, const char* thenToken);
-  // Attaches "name: TYPE, ..." as the routine's parameter templates.
-  bool DeclareSubParameters(Symbol* routine, char* parameterList);
-  // DECLARE with a library argument (src/commands/external).
-  ArgBlock* DeclareLibraryFunction(ArgBlock* block);
-  Symbol* CopyParameterTemplates(const Symbol* routine, Symbol*& head);
-  // lender: the caller's variable the parameter aliases, or null.
-  bool BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender);
-  Symbol* FindRoutine(const char* written);
-  bool RunCallBody(ArgBlock* block);
   bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
   bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
@@ -373,9 +356,7 @@ class Interpreter {
   void RegisterSymbol(Symbol* symbol);
   void ForgetSymbol(Symbol* symbol);
   void FreeSymbolStorage(Symbol* symbol);
-  // Calls active now. RETURN gives its frame back before it evaluates its
-  // value, so a call in that value nests without holding a frame: this
-  // count keeps such recursion within the same 512 calls.
+  // Calls active now (see ActiveCallCount).
   uint32_t activeCalls_ = 0;
   // Head records of the parameter lists of the active calls, innermost last.
   std::vector<Symbol*> activeCallHeads_;
