@@ -254,20 +254,14 @@ class Interpreter {
   bool AppendPrintedValue(const ArgValue& value, std::string& out);
   bool StoreInputLine(Symbol* target, const char* line);
 
+  // The value a variable holds now, read by its type where its latest
+  // lookup left it (the element selected); `wanted` as for GetArgValue.
+  void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
+
   // Member-by-member copy of one user-type instance into another.
   bool CopyRecord(Symbol* destination, Symbol* source);
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
-
-  // Command handlers still kept as members, named as the commands they run;
-  // the command table reaches them through commands/member_handlers.cpp.
-  // Program text and values
-  ArgBlock* OP_ASSIGN(ArgBlock* block);
-  ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
-  ArgBlock* OP_LABEL(ArgBlock* block);
-  ArgBlock* OP_DEFINE_TYPE(ArgBlock* block);
-  // External code and memory (src/commands/external)
-  ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
@@ -327,12 +321,6 @@ class Interpreter {
   Symbol* LookUpName(char* name, Symbol* first);
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
-  void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
-  bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
-                          int32_t capacity);
-  bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
-  bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
   int32_t DecodeImplicitCall(ArgBlock* block, char* line, char* wordEnd);
   int32_t DecodeAssignment(ArgBlock* block, char* line, char* equals);
