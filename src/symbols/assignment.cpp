@@ -222,10 +222,6 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
 }  // namespace
 
 ArgBlock* commands::Assign(Interpreter& in, ArgBlock* block) {
-  if (block->argCount < 2) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   char* targetText = block->args[0];
   uint8_t failure = 0;
   Symbol* target = in.ProbeSymbol(targetText, true, failure);

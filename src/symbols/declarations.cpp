@@ -128,10 +128,6 @@ bool Interpreter::DeclareInstances(Symbol* symbol, const TypeDef* type, int dept
 }
 
 ArgBlock* commands::DefineType(Interpreter& in, ArgBlock* block) {
-  if (block->argCount != 1 && block->argCount != 2) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   const int64_t found = in.FindBlockEnd(in.currentLine, BlockKind::kType);
   if (found < 0) {
     in.errorCode = kErrBadTypeBody;
@@ -170,10 +166,6 @@ ArgBlock* commands::DefineType(Interpreter& in, ArgBlock* block) {
 // Labels and SUB entries. The first definition of a name wins, so a
 // repeated label is no error; a name held by anything else is.
 ArgBlock* commands::Label(Interpreter& in, ArgBlock* block) {
-  if (block->argCount != 1) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   uint8_t failure = 0;
   Symbol* existing = in.ProbeSymbol(block->argText, false, failure);
   if (existing != nullptr) {

@@ -10,11 +10,8 @@
 
 namespace linerun {
 
-// Ends the run normally; it takes no argument, so one is an error.
-ArgBlock* commands::EndProgram(Interpreter& in, ArgBlock* block) {
-  if (block->argCount != 0) in.errorCode = kErrGeneral;
-  return nullptr;
-}
+// Ends the run normally (an argument is refused by the dispatcher).
+ArgBlock* commands::EndProgram(Interpreter&, ArgBlock*) { return nullptr; }
 
 // The label or SUB named as written, or by the STRING variable named after
 // a '$': 12 when there is no such name, 14 when it is no label. The name is
@@ -49,10 +46,6 @@ Symbol* FindRoutine(Interpreter& in, const char* written) {
 }
 
 ArgBlock* commands::Goto(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   Symbol* label = FindRoutine(in, block->args[0]);
   if (label == nullptr) return nullptr;
   in.currentLine = static_cast<uint32_t>(label->line);

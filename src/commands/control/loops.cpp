@@ -25,10 +25,6 @@ bool IsCounterType(TypeCode type) { return type == INT || type == UINT; }
 // FOR: the loop's whole state lives in its variable, so the body always runs
 // at least once and the end line decides whether to go round again.
 ArgBlock* commands::BeginCountedLoop(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   uint8_t failure = 0;
   Symbol* counter = in.ProbeSymbol(block->args[0], true, failure);
   if (counter == nullptr) {
@@ -64,10 +60,6 @@ ArgBlock* commands::BeginCountedLoop(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::EndCountedLoop(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   Symbol* counter = in.FindSymbol(block->args[0], nullptr, true);
   if (counter == nullptr) return nullptr;
   if (!IsCounterType(counter->type) || counter->step == 0 || counter->data == nullptr) {

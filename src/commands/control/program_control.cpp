@@ -11,10 +11,6 @@
 namespace linerun {
 
 ArgBlock* commands::SetDecimals(Interpreter& in, ArgBlock* block) {
-  if (block->argCount != 1) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   ArgValue value;
   if (!in.GetArgValue(value, block, 0, WANT_NUMBER)) return nullptr;
   in.decimalPrec = Interpreter::ShownDecimals(value.intValue);
@@ -24,10 +20,6 @@ ArgBlock* commands::SetDecimals(Interpreter& in, ArgBlock* block) {
 // CONST name = value, ...: each is assigned, then made read-only. The
 // assignment comes first, so running the line again fails with 58.
 ArgBlock* commands::DeclareConstants(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   ArgBlock* assignment = in.AcquireArgBlock();
   if (assignment == nullptr) {
     in.errorCode = kErrNoMemory;
@@ -49,19 +41,11 @@ ArgBlock* commands::DeclareConstants(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::ReturnZero(Interpreter& in, ArgBlock* block) {
-  if (block->argCount != 0) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   in.ReturnInt(block, 0);
   return block;
 }
 
 ArgBlock* commands::SetAutoDeclare(Interpreter& in, ArgBlock* block) {
-  if (block->argCount != 1) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   ArgValue value;
   if (!in.GetArgValue(value, block, 0, STRING)) return nullptr;
   if (strcasecmp(value.text, "ON") == 0) {

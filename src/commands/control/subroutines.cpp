@@ -285,10 +285,6 @@ bool RunCallBody(Interpreter& in, ArgBlock* block) {
 }  // namespace
 
 ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
   if (in.ActiveCallCount() >= kMaxActiveCalls || !in.PushFrame(static_cast<int32_t>(in.currentLine), kCallMark)) {
     in.errorCode = kErrControlStackFull;
     return nullptr;
