@@ -9,17 +9,17 @@
 #include "core/area_state.h"
 #include "core/arg_block.h"
 #include "core/block_scan.h"
+#include "core/chain_index.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
+#include "core/name_ids.h"
 #include "core/named_const_list.h"
 #include "core/opcodes.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
 #include "core/line_cache.h"
-#include "symbols/chain_index.h"
-#include "symbols/name_ids.h"
-#include "symbols/symbol.h"
+#include "core/symbol.h"
 
 namespace linerun {
 
