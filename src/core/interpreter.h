@@ -309,7 +309,10 @@ class Interpreter {
   void BuildBuiltInSymbols();
   void LinkBuiltInSymbols();
   bool CreateScratchSymbols();
+  // What the program made beside its variables, released when the run
+  // is reset (src/symbols/symbol_release.cpp).
   void FreeTypeDefs();
+  void ReleaseMemoryBlocks();
   void ReleaseSymbolResources(Symbol* symbol);
   Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
   bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
