@@ -122,10 +122,6 @@ ArgBlock* commands::Print(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::InputLine(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   int targetIndex = 0;
   if (*SkipBlanks(block->args[0]) == '"') {
     if (block->argCount < 2) {

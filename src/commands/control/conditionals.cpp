@@ -1,6 +1,7 @@
 // Two-way conditionals and multi-way selection.
 #include <cstring>
 
+#include "core/command_handlers.h"
 #include "core/control_frames.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
@@ -15,18 +16,16 @@ constexpr size_t kStatementSize = 1024;
 // A selection tests "selector=case" built in one argument slot.
 constexpr size_t kCaseTestSize = kSlotSize;
 
-}  // namespace
-
 // The condition of an IF: its argument text up to `end` (the THEN token,
 // or the end of the line) and never past the first top-level comma, as the
 // line's first argument would hold it.
-bool Interpreter::CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size) {
+bool CopyConditionText(Interpreter& in, const ArgBlock* block, const char* end, char* out, size_t size) {
   const char* start = block->argText;
   char* comma = FindTopLevel(block->argText, ',', true, true);
   if (comma != nullptr && comma < end) end = comma;
   const size_t length = static_cast<size_t>(end - start);
   if (length >= size) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return false;
   }
   std::memcpy(out, start, length);
@@ -34,33 +33,14 @@ bool Interpreter::CopyConditionText(const ArgBlock* block, const char* end, char
   return true;
 }
 
-ArgBlock* Interpreter::OP_IF(ArgBlock* block) {
-  const char* thenToken = std::strstr(block->argText, kThenToken.c_str());
-  if (thenToken != nullptr) return RunSingleLineIf(block, thenToken);
-  char condition[kSlotSize];
-  if (!CopyConditionText(block, block->argText + std::strlen(block->argText), condition, sizeof condition)) {
-    return nullptr;
-  }
-  const double value = Evaluate(condition);
-  if (errorCode != 0) return nullptr;
-  if (value != 0.0) return block;
-  const int64_t end = FindBlockEnd(currentLine, BlockKind::kIfFalse);
-  if (end < 0) {
-    errorCode = kErrNoEndIf;
-    return nullptr;
-  }
-  currentLine = static_cast<uint32_t>(end);
-  return block;
-}
-
 // IF cond THEN statement [ELSE statement]: the chosen statement runs as a
 // line of its own through the same block, so a jump, an end, a return or
 // an error in it acts as it would on its own line.
-ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
+ArgBlock* RunSingleLineIf(Interpreter& in, ArgBlock* block, const char* thenToken) {
   char condition[kSlotSize];
-  if (!CopyConditionText(block, thenToken, condition, sizeof condition)) return nullptr;
-  const double value = Evaluate(condition);
-  if (errorCode != 0) return nullptr;
+  if (!CopyConditionText(in, block, thenToken, condition, sizeof condition)) return nullptr;
+  const double value = in.Evaluate(condition);
+  if (in.errorCode != 0) return nullptr;
   const char* elseToken = std::strstr(thenToken + kTokenLength, kElseToken.c_str());
   const char* start;
   const char* end;
@@ -77,34 +57,55 @@ ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
   const size_t length = static_cast<size_t>(end - start);
   char statement[kStatementSize];
   if (length >= sizeof statement) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
   std::memcpy(statement, start, length);
   statement[length] = '\0';
   if (length == 0) return block;
   // The condition is read: what it looked up may go (IF x THEN ERASE x).
-  return RunText(statement, block, {.dropOwnHolds = true});
+  return in.RunText(statement, block, {.dropOwnHolds = true});
 }
 
-ArgBlock* Interpreter::OP_ELSE(ArgBlock* block) {
-  const int64_t end = FindBlockEnd(currentLine, BlockKind::kElse);
-  if (end < 0) {
-    errorCode = kErrElseWithoutEndIf;
+}  // namespace
+
+ArgBlock* commands::If(Interpreter& in, ArgBlock* block) {
+  const char* thenToken = std::strstr(block->argText, kThenToken.c_str());
+  if (thenToken != nullptr) return RunSingleLineIf(in, block, thenToken);
+  char condition[kSlotSize];
+  if (!CopyConditionText(in, block, block->argText + std::strlen(block->argText), condition, sizeof condition)) {
     return nullptr;
   }
-  currentLine = static_cast<uint32_t>(end);
+  const double value = in.Evaluate(condition);
+  if (in.errorCode != 0) return nullptr;
+  if (value != 0.0) return block;
+  const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kIfFalse);
+  if (end < 0) {
+    in.errorCode = kErrNoEndIf;
+    return nullptr;
+  }
+  in.currentLine = static_cast<uint32_t>(end);
   return block;
 }
 
-ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
-  const int64_t end = FindBlockEnd(currentLine, BlockKind::kSelect);
+ArgBlock* commands::Else(Interpreter& in, ArgBlock* block) {
+  const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kElse);
   if (end < 0) {
-    errorCode = kErrNoEndSelect;
+    in.errorCode = kErrElseWithoutEndIf;
     return nullptr;
   }
-  if (!PushFrame(static_cast<int32_t>(end), kSelectMark)) {
-    errorCode = kErrControlStackFull;
+  in.currentLine = static_cast<uint32_t>(end);
+  return block;
+}
+
+ArgBlock* commands::Select(Interpreter& in, ArgBlock* block) {
+  const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kSelect);
+  if (end < 0) {
+    in.errorCode = kErrNoEndSelect;
+    return nullptr;
+  }
+  if (!in.PushFrame(static_cast<int32_t>(end), kSelectMark)) {
+    in.errorCode = kErrControlStackFull;
     return nullptr;
   }
   // Each case is tested as the expression "selector=case text".
@@ -117,53 +118,53 @@ ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
   // that is no case) is where the run goes on.
   double matched = 0.0;
   int64_t defaultLine = -1;
-  for (uint32_t index = currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
-    const int opcode = LineOpcodeAt(index);
+  for (uint32_t index = in.currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
+    const int opcode = in.LineOpcodeAt(index);
     if (opcode == Opcode::OP_CASE) {
       if (matched != 0.0) continue;
-      const char* caseText = lineStarts[index] + kTokenLength;
+      const char* caseText = in.lineStarts[index] + kTokenLength;
       char test[kCaseTestSize];
       if (selectorLength + 1 + std::strlen(caseText) >= sizeof test) {
-        errorCode = kErrGeneral;
+        in.errorCode = kErrGeneral;
         return nullptr;
       }
       std::memcpy(test, selector, selectorLength);
       test[selectorLength] = '=';
       std::strcpy(test + selectorLength + 1, caseText);
-      matched = Evaluate(test);
-      if (errorCode != 0) return nullptr;
+      matched = in.Evaluate(test);
+      if (in.errorCode != 0) return nullptr;
     } else if (opcode == Opcode::OP_CASE_ELSE) {
       if (matched == 0.0) defaultLine = index;
     } else if (matched != 0.0) {
-      currentLine = index - 1;
+      in.currentLine = index - 1;
       return block;
     } else if (opcode == Opcode::OP_SELECT) {
-      const int64_t nestedEnd = FindBlockEnd(index, BlockKind::kSelect);
+      const int64_t nestedEnd = in.FindBlockEnd(index, BlockKind::kSelect);
       if (nestedEnd < 0) break;
       index = static_cast<uint32_t>(nestedEnd);
     }
   }
-  if (matched == 0.0 && defaultLine >= 0) currentLine = static_cast<uint32_t>(defaultLine);
+  if (matched == 0.0 && defaultLine >= 0) in.currentLine = static_cast<uint32_t>(defaultLine);
   return block;
 }
 
 // A case line reached by running ends the previous case's body: leave the
 // selection, continuing after its END SELECT.
-ArgBlock* Interpreter::OP_CASE(ArgBlock* block) {
-  if (PopControl() != kSelectMark) {
-    errorCode = kErrCaseOutsideSelect;
+ArgBlock* commands::Case(Interpreter& in, ArgBlock* block) {
+  if (in.PopControl() != kSelectMark) {
+    in.errorCode = kErrCaseOutsideSelect;
     return nullptr;
   }
-  currentLine = static_cast<uint32_t>(PopControl());
+  in.currentLine = static_cast<uint32_t>(in.PopControl());
   return block;
 }
 
-ArgBlock* Interpreter::OP_END_SELECT(ArgBlock* block) {
-  if (PopControl() != kSelectMark) {
-    errorCode = kErrEndSelectOutsideSelect;
+ArgBlock* commands::EndSelect(Interpreter& in, ArgBlock* block) {
+  if (in.PopControl() != kSelectMark) {
+    in.errorCode = kErrEndSelectOutsideSelect;
     return nullptr;
   }
-  PopControl();
+  in.PopControl();
   return block;
 }
 

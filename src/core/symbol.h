@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "symbols/types.h"
+#include "core/types.h"
 
 namespace linerun {
 
