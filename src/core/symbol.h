@@ -66,12 +66,6 @@ struct Symbol {
   uint32_t holds;
 };
 
-// Points a POINTER symbol at a variable (null: at nothing).
-inline void PointAt(Symbol& pointer, Symbol* target) {
-  pointer.target = target;
-  pointer.targetSerial = target != nullptr ? target->serial : 0;
-}
-
 // Copies where one pointer points to another.
 inline void CopyPointerTarget(Symbol& to, const Symbol& from) {
   to.target = from.target;

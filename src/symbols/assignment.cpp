@@ -142,7 +142,7 @@ bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned cha
       CopyPointerTarget(*target, *from);
     } else {
       PutValue(destination, in.handles().IssueAddress(from->data));
-      PointAt(*target, from);
+      in.PointAt(*target, from);
     }
     return true;
   }

@@ -251,7 +251,7 @@ bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter
       if (variable->type == POINTER) {
         CopyPointerTarget(*parameter, *variable);
       } else {
-        PointAt(*parameter, variable);
+        in.PointAt(*parameter, variable);
       }
       return true;
     default:
@@ -367,7 +367,7 @@ ArgBlock* commands::Return(Interpreter& in, ArgBlock* block) {
       if (value.symbol != nullptr) {
         CopyPointerTarget(*in.sysPointer, *value.symbol);
       } else {
-        PointAt(*in.sysPointer, nullptr);
+        in.PointAt(*in.sysPointer, nullptr);
       }
       block->resultType = POINTER;
       break;
