@@ -195,12 +195,14 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
       return refuse(kErrCannotStore);
     }
     case ARG_NAME: {
-      Symbol* from = in.FindSymbol(source, nullptr, true);
+      Symbol* from = in.FindArg(block, index, true);
       if (from == nullptr) return in.errorCode != 0 ? false : refuse(kErrGeneral);
       return StoreFromSymbol(in, from, target, destination, capacity);
     }
     case ARG_EXPRESSION: {
-      const double number = in.Evaluate(source);
+      // The slot's own text when it has no leading blanks, so that its
+      // kept form (if any) is what is evaluated.
+      const double number = source == block->args[index] ? in.EvaluateArg(block, index) : in.Evaluate(source);
       if (in.errorCode != 0) return false;
       if (type == STRING) {
         if (!in.stringResult) return refuse(kErrCannotStore);
@@ -224,7 +226,7 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
 ArgBlock* commands::Assign(Interpreter& in, ArgBlock* block) {
   char* targetText = block->args[0];
   uint8_t failure = 0;
-  Symbol* target = in.ProbeSymbol(targetText, true, failure);
+  Symbol* target = in.ProbeArg(block, 0, true, failure);
   if (target == nullptr) {
     // Only a plain name is created: an element, a member or a pointer's
     // target ("#p") that cannot be found is an error, not a new variable.

@@ -26,7 +26,7 @@ bool IsCounterType(TypeCode type) { return type == INT || type == UINT; }
 // at least once and the end line decides whether to go round again.
 ArgBlock* commands::BeginCountedLoop(Interpreter& in, ArgBlock* block) {
   uint8_t failure = 0;
-  Symbol* counter = in.ProbeSymbol(block->args[0], true, failure);
+  Symbol* counter = in.ProbeArg(block, 0, true, failure);
   if (counter == nullptr) {
     if (failure != kErrUnknownName) {
       in.errorCode = failure;
@@ -60,7 +60,7 @@ ArgBlock* commands::BeginCountedLoop(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::EndCountedLoop(Interpreter& in, ArgBlock* block) {
-  Symbol* counter = in.FindSymbol(block->args[0], nullptr, true);
+  Symbol* counter = in.FindArg(block, 0, true);
   if (counter == nullptr) return nullptr;
   if (!IsCounterType(counter->type) || counter->step == 0 || counter->data == nullptr) {
     in.errorCode = kErrWrongType;
@@ -87,7 +87,7 @@ ArgBlock* commands::BeginWhileLoop(Interpreter& in, ArgBlock* block) {
     in.errorCode = kErrNoWend;
     return nullptr;
   }
-  const double condition = in.Evaluate(block->argCount > 0 ? block->args[0] : "");
+  const double condition = block->argCount > 0 ? in.EvaluateArg(block, 0) : in.Evaluate("");
   if (in.errorCode != 0) return nullptr;
   if (condition == 0.0) {
     in.currentLine = static_cast<uint32_t>(end);

@@ -71,7 +71,7 @@ ArgBlock* commands::DeleteObject(Interpreter& in, ArgBlock* block) {
 
 ArgBlock* commands::DeleteVariables(Interpreter& in, ArgBlock* block) {
   for (int i = 0; i < block->argCount; ++i) {
-    Symbol* variable = in.FindSymbol(block->args[i], nullptr, true);
+    Symbol* variable = in.FindArg(block, i, true);
     if (variable == nullptr) return nullptr;
     in.DropOwnHolds();
     if (!in.ReleaseVariable(variable)) return nullptr;
