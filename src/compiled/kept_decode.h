@@ -37,6 +37,7 @@ class KeptDecode {
   void WriteInto(ArgBlock* block, char* line) const;
   uint16_t opcode() const { return opcode_; }
   uint16_t argCount() const { return argCount_; }
+  ptrdiff_t argTextOffset() const { return argTextOffset_; }
   const char* slot(int index) const { return slots_[static_cast<size_t>(index)].c_str(); }
   ArgKind kind(int index) const;
 

@@ -111,7 +111,7 @@ bool Interpreter::SpendCommand() {
   return true;
 }
 
-ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
+ArgBlock* Interpreter::Dispatch(ArgBlock* block, const KeptHandler* kept) {
   if (block->opcode > kLastDispatchableOpcode) {
     errorCode = kErrGeneral;
     return nullptr;
@@ -128,7 +128,7 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   ArgBlock* result;
   {
     CommandScope scope(*this);
-    result = handler(*this, block);
+    result = kept != nullptr ? kept->Run(*this, block) : handler(*this, block);
   }
   return errorCode == 0 ? result : nullptr;
 }

@@ -107,7 +107,9 @@ class Interpreter {
   // rule's code before its handler runs, where the table says so. Gives the
   // block back to go on, or null to stop: null whenever errorCode is set, so
   // that a caller needs to look at the result only.
-  ArgBlock* Dispatch(ArgBlock* block);
+  ArgBlock* Dispatch(ArgBlock* block) { return Dispatch(block, nullptr); }
+  // The same, with a kept form's own handler (null: the table's).
+  ArgBlock* Dispatch(ArgBlock* block, const KeptHandler* kept);
 
   // The one way a line runs: decoded into `block`, then dispatched. A
   // program line is named by its index, so that its decoded form can be

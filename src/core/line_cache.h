@@ -4,6 +4,16 @@
 namespace linerun {
 
 struct ArgBlock;
+class Interpreter;
+
+// A kept form's own way of doing its line's command: what the command's
+// handler does, with what the handler reads from the line's text already
+// read. Dispatch runs it in the handler's place.
+class KeptHandler {
+ public:
+  virtual ~KeptHandler() = default;
+  virtual ArgBlock* Run(Interpreter& in, ArgBlock* block) const = 0;
+};
 
 // Kept forms of program lines, plugged into the line runner from outside
 // the core. A kept form does a line's work exactly as decoding and

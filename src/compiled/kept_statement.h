@@ -1,0 +1,50 @@
+// One statement kept: its decode and, for the commands that have one, a
+// handler of its own that reads nothing from the text.
+#pragma once
+#include <memory>
+
+#include "compiled/kept_decode.h"
+#include "core/line_cache.h"
+
+namespace linerun {
+class Interpreter;
+}
+
+namespace linerun::compiled {
+
+class EvalFrames;
+
+// What making kept forms needs: the interpreter they run in, the frames
+// of their compiled expressions, and a block of their own to decode into.
+struct KeptContext {
+  Interpreter& in;
+  EvalFrames& frames;
+  ArgBlock* scratch;
+};
+
+class KeptStatement {
+ public:
+  // From a statement's text (a program line, or a copy the caller keeps),
+  // which decoding may rewrite as it does every time the line is decoded.
+  // Null when the statement is not kept (an implicit call, a line that
+  // does not decode): it then runs from its text.
+  static std::unique_ptr<KeptStatement> Make(KeptContext& context, char* text);
+
+  // Writes the decode into block as decoding `text` would, then dispatches
+  // it; with dropOwnHolds, the running command's holds go first, as a
+  // single-line IF's statement run from text drops them.
+  ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text, bool dropOwnHolds) const;
+
+ private:
+  explicit KeptStatement(KeptContext& context) : context_(context) {}
+  KeptContext& context_;
+  KeptDecode decode_;
+  std::unique_ptr<KeptHandler> handler_;
+};
+
+// The kept handlers of the commands that have one (kept_if.cpp,
+// kept_select.cpp): null when the line is better left to the table's.
+std::unique_ptr<KeptHandler> MakeKeptIf(KeptContext& context, const KeptDecode& decode, char* text);
+std::unique_ptr<KeptHandler> MakeKeptSelect(KeptContext& context, const KeptDecode& decode, char* text);
+
+}  // namespace linerun::compiled
