@@ -31,6 +31,13 @@ bool ReadsAsWholeNumber(const char* text, int32_t& number) {
 KeptDecode::KeptDecode() = default;
 KeptDecode::~KeptDecode() = default;
 
+bool KeptDecode::HasKind(int index) const {
+  for (const auto& entry : kinds_) {
+    if (entry.first == index) return true;
+  }
+  return false;
+}
+
 ArgKind KeptDecode::kind(int index) const {
   for (const auto& [at, kind] : kinds_) {
     if (at == index) return kind;
@@ -53,7 +60,10 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
     for (int i = 0; i < argCount_; ++i) {
       ArgHint& hint = hints_[static_cast<size_t>(i)];
       const char* text = slots_[static_cast<size_t>(i)].c_str();
-      switch (kind(i)) {
+      // A slot the decode gives no kind (an assignment's target) is looked
+      // up by name, if at all.
+      const bool kindless = !HasKind(i);
+      switch (kindless ? ARG_NAME : kind(i)) {
         case ARG_NAME:
           if (auto name = NameRef::Prepare(in, frames, text)) {
             hint.kind = ArgHint::kName;

@@ -40,6 +40,7 @@ class KeptDecode {
   ptrdiff_t argTextOffset() const { return argTextOffset_; }
   const char* slot(int index) const { return slots_[static_cast<size_t>(index)].c_str(); }
   ArgKind kind(int index) const;
+  bool HasKind(int index) const;
 
  private:
   uint16_t opcode_ = 0;
