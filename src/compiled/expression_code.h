@@ -69,6 +69,9 @@ struct PartCode {
 };
 
 struct GroupCode {
+  // One part, every operand a number literal, a constant, a stored result
+  // or a plainly prepared name: tried as numbers first.
+  bool numeric = false;
   std::vector<OperandCode> operands;
   std::vector<uint8_t> operators;
   std::vector<uint8_t> resolve;  // operand indexes, in the order names are resolved

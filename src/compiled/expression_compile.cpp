@@ -352,6 +352,14 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     group.parts.push_back(std::move(part));
     first = i + 1;
   }
+  group.numeric = group.parts.size() == 1 && !group.parts[0].isName;
+  for (const OperandCode& operand : group.operands) {
+    const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
+    if (!plainName && operand.source != Source::kNumber && operand.source != Source::kConstant &&
+        operand.source != Source::kStored) {
+      group.numeric = false;
+    }
+  }
   return true;
 }
 

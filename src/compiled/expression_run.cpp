@@ -69,7 +69,68 @@ class Evaluation {
     return false;
   }
 
+  // A group of numbers alone, computed without operands of its own. Its
+  // reads and lookups have no effect a second run would change, so a
+  // group that turns out to hold a string is simply run again in full.
+  enum class Numeric : uint8_t { kDone, kFailed, kNotNumbers };
+  Numeric RunNumericGroup(const GroupCode& group, bool last) {
+    double values[expr::kMaxOperands];
+    const size_t count = group.operands.size();
+    for (size_t i = 0; i < count; ++i) {
+      const OperandCode& code = group.operands[i];
+      switch (code.source) {
+        case Source::kNumber: values[i] = code.number; break;
+        case Source::kConstant: values[i] = in_.constTable[code.entry]; break;
+        case Source::kStored:
+          if (frame_.stored[code.stored].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
+          values[i] = frame_.stored[code.stored].value;
+          break;
+        default: break;
+      }
+    }
+    for (uint8_t i : group.resolve) {
+      const Symbol* symbol = group.operands[i].name->Find(in_, true);
+      if (symbol == nullptr) {
+        if (in_.errorCode != 0) return Numeric::kFailed;
+        values[i] = 0;  // a command run for the name that left no result
+      } else if (symbol->type == STRING) {
+        return Numeric::kNotNumbers;
+      } else {
+        values[i] = expr::NumberOf(*symbol);
+      }
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (group.operands[i].negated) values[i] = -values[i];
+    }
+    in_.stringResult = 0;
+    const PartCode& part = group.parts[0];
+    double stack[expr::kMaxOperands];
+    int depth = 0;
+    uint8_t error = 0;
+    for (const NumericStep& step : part.numeric) {
+      if (step.op == 0) {
+        stack[depth++] = values[step.operand];
+        continue;
+      }
+      const double right = stack[--depth];
+      stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+      if (error != 0) {
+        in_.errorCode = error;
+        return Numeric::kFailed;
+      }
+    }
+    Operand& result = ResultOf(part, 0, last);
+    result.kind = OperandKind::kNumber;
+    result.value = stack[0];
+    if (last) frame_.results.count = 1;
+    return Numeric::kDone;
+  }
+
   bool RunGroup(const GroupCode& group, bool last) {
+    if (group.numeric) {
+      const Numeric numeric = RunNumericGroup(group, last);
+      if (numeric != Numeric::kNotNumbers) return numeric == Numeric::kDone;
+    }
     expr::Group& operands = frame_.group;
     const size_t count = group.operands.size();
     operands.operandCount = static_cast<int>(count);

@@ -16,6 +16,8 @@ namespace linerun::expr {
 
 // A variable's value as an operand, by its type. False when memory runs out.
 bool ReadVariable(const Symbol& symbol, Operand& out);
+// The number a variable of any type but STRING reads as (0 without storage).
+double NumberOf(const Symbol& symbol);
 // A command's result, by the result type its block names, as an operand
 // (no value for a type without one). False when memory runs out.
 bool ReadCommandResult(const Interpreter& interpreter, int32_t resultType, Operand& out);

@@ -84,6 +84,10 @@ bool CopyToScratchString(Interpreter& interpreter, const char* text, size_t leng
   return true;
 }
 
+double NumberOf(const Symbol& symbol) {
+  return symbol.data != nullptr ? ReaderForType(symbol.type)(symbol.data) : 0;
+}
+
 bool ReadVariable(const Symbol& symbol, Operand& out) {
   const auto* data = symbol.data;
   if (symbol.type == STRING) {
