@@ -1,5 +1,6 @@
 #include "compiled/kept_decode.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "compiled/expression.h"
@@ -71,9 +72,18 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
             names_.push_back(std::move(name));
           }
           break;
-        case ARG_NUMBER:
+        case ARG_NUMBER: {
           if (ReadsAsWholeNumber(text, hint.number)) hint.kind = ArgHint::kWholeNumber;
+          const char* literal = SkipBlanks(const_cast<char*>(text));
+          auto readings = std::make_unique<LiteralReadings>();
+          readings->whole = Strtol32(literal, nullptr, 0);
+          readings->unsignedWhole = Strtoul32(literal, nullptr, 0);
+          readings->real = std::strtod(literal, nullptr);
+          readings->wide = Atoi64(literal);
+          hint.literal = readings.get();
+          literals_.push_back(std::move(readings));
           break;
+        }
         case ARG_EXPRESSION:
           if (auto expression = Expression::Compile(in, frames, text)) {
             hint.kind = ArgHint::kExpression;
@@ -84,7 +94,7 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
         default:
           break;
       }
-      hinted_ = hinted_ || hint.kind != ArgHint::kNone;
+      hinted_ = hinted_ || hint.kind != ArgHint::kNone || hint.literal != nullptr;
     }
   }
   return decoded;

@@ -52,6 +52,7 @@ class KeptDecode {
   bool hinted_ = false;
   std::vector<std::unique_ptr<NameRef>> names_;
   std::vector<std::unique_ptr<Expression>> expressions_;
+  std::vector<std::unique_ptr<LiteralReadings>> literals_;
 };
 
 }  // namespace linerun::compiled

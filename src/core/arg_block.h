@@ -43,6 +43,16 @@ class ExpressionSite {
   ~ExpressionSite() = default;
 };
 
+// A number literal read once in each of the ways an assignment reads one,
+// by its target's type: C's base-0 conversions to 32 bits, strtod, and the
+// 64-bit decimal reading.
+struct LiteralReadings {
+  int32_t whole = 0;
+  uint32_t unsignedWhole = 0;
+  double real = 0;
+  int64_t wide = 0;
+};
+
 // What the caller knows of an argument beyond its text: the whole number
 // the text spells, the prepared lookup of the name it spells, or its
 // compiled expression. Reading the argument then need not parse the text
@@ -53,6 +63,8 @@ struct ArgHint {
   int32_t number = 0;
   const NameSite* name = nullptr;
   const ExpressionSite* expression = nullptr;
+  // A number literal's readings, beside its kind's hint.
+  const LiteralReadings* literal = nullptr;
 };
 
 // One decoded line: the opcode and its arguments, each copied into a slot of

@@ -1,6 +1,7 @@
 // Assignment: one value, or a list of values into consecutive elements.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/clib.h"
 #include "core/command_handlers.h"
@@ -8,6 +9,7 @@
 #include "core/error_codes.h"
 #include "core/cell.h"
 #include "core/interpreter.h"
+#include "core/verify_mismatch.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
 
@@ -106,12 +108,27 @@ int CopyWidth(TypeCode type) {
 
 // A number literal converted by the target's type: the integer types read
 // it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
-bool StoreNumberLiteral(Interpreter& in, const char* literal, Symbol* target, unsigned char* destination) {
+void CheckReadings(const char* literal, const LiteralReadings& ready) {
+  const double real = std::strtod(literal, nullptr);
+  if (ready.whole != Strtol32(literal, nullptr, 0) || ready.unsignedWhole != Strtoul32(literal, nullptr, 0) ||
+      ready.wide != Atoi64(literal) || std::memcmp(&ready.real, &real, sizeof real) != 0) {
+    VerifyMismatch(std::string("the readings of the number ") + literal);
+  }
+}
+
+// The readings come from the literal's text, or ready made (a kept line's).
+bool StoreNumberLiteral(Interpreter& in, const char* literal, const LiteralReadings* ready, Symbol* target,
+                        unsigned char* destination) {
+  if constexpr (kVerifyKeptForms) {
+    if (ready != nullptr) CheckReadings(literal, *ready);
+  }
+  const auto whole = [&] { return ready != nullptr ? ready->whole : Strtol32(literal, nullptr, 0); };
+  const auto real = [&] { return ready != nullptr ? ready->real : std::strtod(literal, nullptr); };
   switch (target->type) {
-    case CHAR: PutValue(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
-    case WORD: PutValue(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
-    case FLOAT: PutValue(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
-    case DOUBLE: PutValue(destination, std::strtod(literal, nullptr)); return true;
+    case CHAR: PutValue(destination, static_cast<uint8_t>(whole())); return true;
+    case WORD: PutValue(destination, static_cast<uint16_t>(whole())); return true;
+    case FLOAT: PutValue(destination, static_cast<float>(real())); return true;
+    case DOUBLE: PutValue(destination, real()); return true;
     case INT64:
     case UINT64:
       if (literal[0] != '\0' && literal[1] == 'x') {
@@ -119,12 +136,12 @@ bool StoreNumberLiteral(Interpreter& in, const char* literal, Symbol* target, un
         if (in.errorCode != 0) return false;
         PutValue(destination, TruncateToInt64(number));
       } else {
-        PutValue(destination, Atoi64(literal));
+        PutValue(destination, ready != nullptr ? ready->wide : Atoi64(literal));
       }
       return true;
-    case UINT: PutValue(destination, Strtoul32(literal, nullptr, 0)); return true;
+    case UINT: PutValue(destination, ready != nullptr ? ready->unsignedWhole : Strtoul32(literal, nullptr, 0)); return true;
     case INT: case MEMORY: case POINTER: case SYSTEM_0: case WINDOW: case DIALOG:
-      PutValue(destination, Strtol32(literal, nullptr, 0));
+      PutValue(destination, whole());
       return true;
     default:
       // Strings, labels and the stream and instance cells take no number:
@@ -186,7 +203,8 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
   if (destination == nullptr) return refuse(kErrCannotStore);
   switch (block->kinds[index]) {
     case ARG_NUMBER:
-      return StoreNumberLiteral(in, source, target, destination);
+      return StoreNumberLiteral(in, source, block->hints != nullptr ? block->hints[index].literal : nullptr, target,
+                                destination);
     case ARG_STRING: {
       ArgValue value;
       if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
