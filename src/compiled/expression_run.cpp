@@ -51,6 +51,60 @@ void CopyOperand(const Operand& from, Operand& to) {
   to.text.Assign(from.text);
 }
 
+// A group of numbers alone, computed without operands of its own. Its
+// reads and lookups have no effect a second run would change, so a group
+// that turns out to hold a string is simply run again in full.
+enum class Numeric : uint8_t { kDone, kFailed, kNotNumbers };
+
+Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
+  double values[expr::kMaxOperands];
+  const size_t count = group.operands.size();
+  for (size_t i = 0; i < count; ++i) {
+    const OperandCode& code = group.operands[i];
+    switch (code.source) {
+      case Source::kNumber: values[i] = code.number; break;
+      case Source::kConstant: values[i] = in.constTable[code.entry]; break;
+      case Source::kStored:
+        if (stored[code.stored].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
+        values[i] = stored[code.stored].value;
+        break;
+      default: break;
+    }
+  }
+  for (uint8_t i : group.resolve) {
+    const Symbol* symbol = group.operands[i].name->Find(in, true);
+    if (symbol == nullptr) {
+      if (in.errorCode != 0) return Numeric::kFailed;
+      values[i] = 0;  // a command run for the name that left no result
+    } else if (symbol->type == STRING) {
+      return Numeric::kNotNumbers;
+    } else {
+      values[i] = expr::NumberOf(*symbol);
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (group.operands[i].negated) values[i] = -values[i];
+  }
+  in.stringResult = 0;
+  double stack[expr::kMaxOperands];
+  int depth = 0;
+  uint8_t error = 0;
+  for (const NumericStep& step : group.parts[0].numeric) {
+    if (step.op == 0) {
+      stack[depth++] = values[step.operand];
+      continue;
+    }
+    const double right = stack[--depth];
+    stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+    if (error != 0) {
+      in.errorCode = error;
+      return Numeric::kFailed;
+    }
+  }
+  value = stack[0];
+  return Numeric::kDone;
+}
+
 class Evaluation {
  public:
   Evaluation(Interpreter& in, EvalFrame& frame, const ExpressionCode& code) : in_(in), frame_(frame), code_(code) {}
@@ -69,59 +123,14 @@ class Evaluation {
     return false;
   }
 
-  // A group of numbers alone, computed without operands of its own. Its
-  // reads and lookups have no effect a second run would change, so a
-  // group that turns out to hold a string is simply run again in full.
-  enum class Numeric : uint8_t { kDone, kFailed, kNotNumbers };
   Numeric RunNumericGroup(const GroupCode& group, bool last) {
-    double values[expr::kMaxOperands];
-    const size_t count = group.operands.size();
-    for (size_t i = 0; i < count; ++i) {
-      const OperandCode& code = group.operands[i];
-      switch (code.source) {
-        case Source::kNumber: values[i] = code.number; break;
-        case Source::kConstant: values[i] = in_.constTable[code.entry]; break;
-        case Source::kStored:
-          if (frame_.stored[code.stored].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
-          values[i] = frame_.stored[code.stored].value;
-          break;
-        default: break;
-      }
-    }
-    for (uint8_t i : group.resolve) {
-      const Symbol* symbol = group.operands[i].name->Find(in_, true);
-      if (symbol == nullptr) {
-        if (in_.errorCode != 0) return Numeric::kFailed;
-        values[i] = 0;  // a command run for the name that left no result
-      } else if (symbol->type == STRING) {
-        return Numeric::kNotNumbers;
-      } else {
-        values[i] = expr::NumberOf(*symbol);
-      }
-    }
-    for (size_t i = 0; i < count; ++i) {
-      if (group.operands[i].negated) values[i] = -values[i];
-    }
-    in_.stringResult = 0;
+    double value = 0;
+    const Numeric numeric = ComputeNumbers(in_, group, frame_.stored, value);
+    if (numeric != Numeric::kDone) return numeric;
     const PartCode& part = group.parts[0];
-    double stack[expr::kMaxOperands];
-    int depth = 0;
-    uint8_t error = 0;
-    for (const NumericStep& step : part.numeric) {
-      if (step.op == 0) {
-        stack[depth++] = values[step.operand];
-        continue;
-      }
-      const double right = stack[--depth];
-      stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
-      if (error != 0) {
-        in_.errorCode = error;
-        return Numeric::kFailed;
-      }
-    }
     Operand& result = ResultOf(part, 0, last);
     result.kind = OperandKind::kNumber;
-    result.value = stack[0];
+    result.value = value;
     if (last) frame_.results.count = 1;
     return Numeric::kDone;
   }
@@ -434,6 +443,15 @@ double Expression::Evaluate(Interpreter& in) const {
 
 double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
+  // One group of numbers alone needs no frame: nothing is stored.
+  if (code_->groups.size() == 1 && code_->groups[0].numeric) {
+    double value = 0;
+    switch (ComputeNumbers(in, code_->groups[0], nullptr, value)) {
+      case Numeric::kDone: return value;
+      case Numeric::kFailed: in.stringResult = 0; return 0;
+      case Numeric::kNotNumbers: break;
+    }
+  }
   EvalFrame* frame = frames_->Enter();
   if (frame == nullptr) {
     in.errorCode = kErrNoMemory;
