@@ -134,12 +134,18 @@ bool NameRef::runsCommands() const {
 }
 
 Symbol* NameRef::Search(Interpreter& in) const {
+  const uint64_t epoch = in.NameEpoch();
+  if (foundIn_ == epoch) return found_;
+  Symbol* found = nullptr;
   if (in.scopeStack.Count() != 0) {
-    for (Symbol* symbol = in.CurrentChain(); symbol != nullptr; symbol = symbol->next) {
-      if (symbol->nameId == nameId_) return symbol;
+    for (Symbol* symbol = in.CurrentChain(); symbol != nullptr && found == nullptr; symbol = symbol->next) {
+      if (symbol->nameId == nameId_) found = symbol;
     }
   }
-  return in.FindTopLevelName(nameId_);
+  if (found == nullptr) found = in.FindTopLevelName(nameId_);
+  found_ = found;
+  foundIn_ = epoch;
+  return found;
 }
 
 Symbol* NameRef::Find(Interpreter& in, bool allowCall) const {

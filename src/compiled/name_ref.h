@@ -61,6 +61,9 @@ class NameRef final : public NameSite {
   NameRef() = default;
   bool SelectElement(Interpreter& in, Symbol* symbol) const;
 
+  // The record the last search found, and the names' epoch it was found in.
+  mutable Symbol* found_ = nullptr;
+  mutable uint64_t foundIn_ = 0;
   std::string text_;  // what FindSymbol would be given, leading blanks skipped
   std::string name_;  // the name alone
   uint32_t nameId_ = 0;

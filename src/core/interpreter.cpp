@@ -50,10 +50,12 @@ void Interpreter::LinkBuiltInSymbols() {
   decimalPrecSymbol.prev = &stdinSymbol;
   decimalPrecSymbol.next = nullptr;
   newestGlobal = &decimalPrecSymbol;
+  NamesChanged();
   topLevelNames_.Invalidate();
 }
 
 void Interpreter::SetCurrentChain(Symbol* head) {
+  NamesChanged();
   decimalPrecSymbol.next = head;
   if (head != nullptr) head->prev = &decimalPrecSymbol;
 }

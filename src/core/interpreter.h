@@ -367,6 +367,7 @@ class Interpreter {
   InsertionOrderedSet<Symbol*> unnamed_;
   // The numbers of every name a symbol has had (see NameIds).
   NameIds nameIds_;
+  uint64_t nameEpoch_ = 1;
 
  public:
   const NameIds& nameIds() const { return nameIds_; }
@@ -375,6 +376,11 @@ class Interpreter {
   // The record of the top-level chain with that name number, as a lookup
   // that covers the top-level chain finds it.
   Symbol* FindTopLevelName(uint32_t nameId) { return TopLevelNames().Find(nameId); }
+  // Changes whenever a record joins or leaves a chain, the current chain
+  // changes or a call begins or ends: while it stays the same, a lookup
+  // of a name reaches the record it reached before.
+  uint64_t NameEpoch() const { return nameEpoch_ + scopeStack.changes(); }
+  void NamesChanged() { ++nameEpoch_; }
   // The record a lookup of a bare name (no member, index or pointer mark)
   // reaches in the current scope, found by the text walk and without any
   // effect: what a prepared lookup is checked against.

@@ -42,6 +42,7 @@ void Interpreter::ForgetSymbol(Symbol* symbol) {
     symbol->holds = 0;
   }
   topLevelNames_.Remove(symbol);
+  NamesChanged();
   if (!symbol->isPointee) return;
   auto found = liveSymbols_.find(symbol->serial);
   if (found != liveSymbols_.end() && found->second == symbol) liveSymbols_.erase(found);

@@ -49,6 +49,7 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
     Symbol* previous = symbol->prev;
     if (stopAtParam && symbol->isParam) {
       symbol->next = nullptr;
+      NamesChanged();
       return;
     }
     FreeSymbolStorage(symbol);

@@ -114,6 +114,7 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
     return nullptr;
   }
   RegisterSymbol(symbol);
+  NamesChanged();
   symbol->prev = last;
   last->next = symbol;
   if (list == nullptr) newestGlobal = symbol;
