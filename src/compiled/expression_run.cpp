@@ -321,6 +321,7 @@ class Evaluation {
     ArgBlock& block = *lease.block();
     ArgHint hints[kMaxArgs];
     int index = 0;
+    hints[0] = ArgHint{};
     if (call.named) {
       const Symbol* routine =
           call.routineRef != nullptr ? call.routineRef->Find(in_, false) : FindFromText(in_, call.routine, false);
@@ -333,6 +334,7 @@ class Evaluation {
       block.opcode = call.opcode;
     }
     for (const CallArgument& argument : call.arguments) {
+      hints[index] = ArgHint{};
       if (!WriteArgument(argument, block, index, hints[index])) return false;
       ++index;
     }

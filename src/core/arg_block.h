@@ -57,14 +57,16 @@ struct LiteralReadings {
 // the text spells, the prepared lookup of the name it spells, or its
 // compiled expression. Reading the argument then need not parse the text
 // again; a hint always stands for exactly what its text stands for.
+// Plain data: a block's hints are set for its arguments only, and nothing
+// reads a hint past its block's argument count.
 struct ArgHint {
   enum Kind : uint8_t { kNone, kWholeNumber, kName, kExpression };
-  Kind kind = kNone;
-  int32_t number = 0;
-  const NameSite* name = nullptr;
-  const ExpressionSite* expression = nullptr;
+  Kind kind;
+  int32_t number;
+  const NameSite* name;
+  const ExpressionSite* expression;
   // A number literal's readings, beside its kind's hint.
-  const LiteralReadings* literal = nullptr;
+  const LiteralReadings* literal;
 };
 
 // One decoded line: the opcode and its arguments, each copied into a slot of

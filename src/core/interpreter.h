@@ -253,6 +253,8 @@ class Interpreter {
   Symbol* FindArg(ArgBlock* block, int index, bool allowCall);
   Symbol* ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_t& failure);
   double EvaluateArg(ArgBlock* block, int index);
+  // The ready readings of a number literal argument, or null.
+  const LiteralReadings* LiteralOf(const ArgBlock* block, int index) const;
 
   // The return value protocol: a command leaves its value in the scratch
   // symbol of the value's type and names that type in its block.

@@ -141,14 +141,23 @@ void Interpreter::ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted) {
   }
 }
 
+namespace {
+
+// The hint of a block's argument, if it has one.
+const ArgHint* HintOf(const ArgBlock* block, int index) {
+  return block->hints != nullptr && index >= 0 && index < block->argCount ? &block->hints[index] : nullptr;
+}
+
+}  // namespace
+
 Symbol* Interpreter::FindArg(ArgBlock* block, int index, bool allowCall) {
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   if (hint != nullptr && hint->kind == ArgHint::kName) return hint->name->Find(*this, allowCall);
   return FindSymbol(block->args[index], nullptr, allowCall);
 }
 
 Symbol* Interpreter::ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_t& failure) {
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   if (hint == nullptr || hint->kind != ArgHint::kName) return ProbeSymbol(block->args[index], allowCall, failure);
   const uint8_t before = errorCode;
   Symbol* symbol = hint->name->Find(*this, allowCall);
@@ -157,8 +166,13 @@ Symbol* Interpreter::ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_
   return symbol;
 }
 
+const LiteralReadings* Interpreter::LiteralOf(const ArgBlock* block, int index) const {
+  const ArgHint* hint = HintOf(block, index);
+  return hint != nullptr ? hint->literal : nullptr;
+}
+
 double Interpreter::EvaluateArg(ArgBlock* block, int index) {
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   if (hint != nullptr && hint->kind == ArgHint::kExpression) return hint->expression->Evaluate(*this);
   return Evaluate(block->args[index]);
 }
@@ -170,7 +184,7 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
     return false;
   }
   char* text = block->args[index];
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   switch (block->kinds[index]) {
     case ARG_NUMBER:
       if (hint != nullptr && hint->kind == ArgHint::kWholeNumber) {

@@ -203,8 +203,7 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
   if (destination == nullptr) return refuse(kErrCannotStore);
   switch (block->kinds[index]) {
     case ARG_NUMBER:
-      return StoreNumberLiteral(in, source, block->hints != nullptr ? block->hints[index].literal : nullptr, target,
-                                destination);
+      return StoreNumberLiteral(in, source, in.LiteralOf(block, index), target, destination);
     case ARG_STRING: {
       ArgValue value;
       if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
