@@ -328,6 +328,10 @@ class Evaluation {
       if (routine == nullptr || routine->type != LABEL_0) return in_.errorCode != 0 ? false : Fail(kErrGeneral);
       std::memcpy(block.args[0], call.routine.c_str(), call.routine.size() + 1);
       block.kinds[0] = ARG_NAME;
+      if (call.routineRef != nullptr) {
+        hints[0].kind = ArgHint::kName;
+        hints[0].name = call.routineRef.get();
+      }
       block.opcode = routine->isLibraryFunction ? Opcode::OP_CALL_LIBRARY_FUNCTION : Opcode::OP_CALL_SUB;
       index = 1;
     } else {

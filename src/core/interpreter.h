@@ -169,6 +169,11 @@ class Interpreter {
 
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
+  // A call's record of one parameter, linked after `last`: what
+  // CreateSymbol makes from the template's name, type and storage. A
+  // template's name is a stored name, distinct within its list, so it needs
+  // neither cutting nor a search for a clash.
+  Symbol* CopyParameter(const Symbol& original, Symbol* last);
   Symbol* FindSymbol(char* name, Symbol* list, bool allowCall);
   // A lookup in the current scope that asks whether a name exists: it sets
   // no error. On a miss it gives null and, in `failure`, the code a lookup

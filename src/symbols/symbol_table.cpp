@@ -127,6 +127,29 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
   return symbol;
 }
 
+Symbol* Interpreter::CopyParameter(const Symbol& original, Symbol* last) {
+  auto* symbol = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  if (symbol == nullptr) {
+    errorCode = kErrNoMemory;
+    return nullptr;
+  }
+  RegisterSymbol(symbol);
+  NamesChanged();
+  symbol->prev = last;
+  last->next = symbol;
+  std::memcpy(symbol->name, original.name, sizeof symbol->name);
+  symbol->nameId = original.nameId;
+  symbol->type = original.type;
+  ++symbol->holds;
+  const bool allocated = AllocateSymbolStorage(symbol, original.count != 0 ? 1 : 0, nullptr);
+  --symbol->holds;
+  if (!allocated) {
+    DiscardNewSymbol(symbol);
+    return nullptr;
+  }
+  return symbol;
+}
+
 // The index of the top-level chain, built when first wanted. While a call
 // runs that chain starts at the scope stack's first entry.
 ChainIndex& Interpreter::TopLevelNames() {

@@ -187,11 +187,11 @@ Symbol* CopyParameterTemplates(Interpreter& in, const Symbol* routine, Symbol*& 
     return nullptr;
   }
   head->isParam = 1;
+  Symbol* last = head;
   for (const Symbol* original = routine->params->next; original != nullptr; original = original->next) {
-    char name[kSymbolNameSize];
-    std::memcpy(name, original->name, sizeof name);
-    Symbol* copy = in.CreateSymbol(name, original->type, original->count != 0 ? 1 : 0, head);
+    Symbol* copy = in.CopyParameter(*original, last);
     if (copy == nullptr) return head->next;
+    last = copy;
     copy->capacity = original->capacity;
     copy->stride = original->stride;
     copy->packing = original->packing;
@@ -289,7 +289,7 @@ ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
     in.errorCode = kErrControlStackFull;
     return nullptr;
   }
-  Symbol* routine = FindRoutine(in, block->args[0]);
+  Symbol* routine = FindRoutineArg(in, block, 0);
   if (routine == nullptr) return nullptr;
   Symbol* callerChain = in.CurrentChain();
   in.scopeStack.Append(callerChain);
