@@ -19,6 +19,7 @@
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
 #include "core/line_cache.h"
+#include "core/record_pool.h"
 #include "core/symbol.h"
 
 namespace linerun {
@@ -282,6 +283,16 @@ class Interpreter {
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
 
+  // A zero-filled symbol record, or null when memory runs out; and the
+  // release of one (null accepted). Every record goes through these.
+  Symbol* NewRecord() { return records_.Take(); }
+  void FreeRecord(Symbol* record) { records_.Give(record); }
+
+ private:
+  // First, so that it outlives everything that frees records.
+  RecordPool records_;
+
+ public:
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
   uint32_t constTable[kConstTableSize];

@@ -122,7 +122,7 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
   FreeSymbolStorage(variable);
   ForgetSymbol(variable);
   unnamed_.Remove(variable);
-  std::free(variable);
+  FreeRecord(variable);
   return true;
 }
 

@@ -55,7 +55,7 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
     FreeSymbolStorage(symbol);
     if (!symbol->isStatic) {
       ForgetSymbol(symbol);
-      std::free(symbol);
+      FreeRecord(symbol);
     }
     symbol = previous;
   }

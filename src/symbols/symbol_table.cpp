@@ -83,7 +83,7 @@ void Interpreter::DiscardNewSymbol(Symbol* symbol) {
   if (newestGlobal == symbol) newestGlobal = symbol->prev;
   FreeSymbolStorage(symbol);
   ForgetSymbol(symbol);
-  std::free(symbol);
+  FreeRecord(symbol);
 }
 
 // Appends a zero-filled record after the last one of the list, refusing a
@@ -108,7 +108,7 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
       last = walked;
     }
   }
-  auto* symbol = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  auto* symbol = NewRecord();
   if (symbol == nullptr) {
     errorCode = kErrNoMemory;
     return nullptr;
@@ -128,7 +128,7 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
 }
 
 Symbol* Interpreter::CopyParameter(const Symbol& original, Symbol* last) {
-  auto* symbol = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  auto* symbol = NewRecord();
   if (symbol == nullptr) {
     errorCode = kErrNoMemory;
     return nullptr;

@@ -132,7 +132,7 @@ ArgBlock* commands::DeclareRoutine(Interpreter& in, ArgBlock* block) {
 // Each parameter "name: TYPE" becomes a template in the routine's list;
 // calls work on copies of the templates.
 bool DeclareSubParameters(Interpreter& in, Symbol* routine, char* parameterList) {
-  auto* head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  auto* head = in.NewRecord();
   if (head == nullptr) {
     in.errorCode = kErrNoMemory;
     return false;
@@ -181,7 +181,7 @@ namespace {
 Symbol* CopyParameterTemplates(Interpreter& in, const Symbol* routine, Symbol*& head) {
   head = nullptr;
   if (routine->params == nullptr || routine->params->next == nullptr) return nullptr;
-  head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  head = in.NewRecord();
   if (head == nullptr) {
     in.errorCode = kErrNoMemory;
     return nullptr;
