@@ -35,6 +35,15 @@ class KeptDecode {
   bool Make(Interpreter& in, EvalFrames& frames, ArgBlock* scratch, char* line);
   // Writes the form into block as decoding `line` would.
   void WriteInto(ArgBlock* block, char* line) const;
+  // Writes the opcode, argument count and argument text only, and no
+  // hints: what a kept handler gets.
+  void WriteHead(ArgBlock* block, char* line) const {
+    block->opcode = opcode_;
+    block->argCount = argCount_;
+    block->argText = line + argTextOffset_;
+    block->resultType = kNoResult;
+    block->hints = nullptr;
+  }
   uint16_t opcode() const { return opcode_; }
   uint16_t argCount() const { return argCount_; }
   ptrdiff_t argTextOffset() const { return argTextOffset_; }

@@ -29,7 +29,7 @@ class KeptIf final : public KeptHandler {
     Keep(context, read.whenFalse, falseBranch_, text_.whenFalse);
   }
 
-  ArgBlock* Run(Interpreter& in, ArgBlock* block) const override {
+  ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
     Parts parts(*this);
     return RunIf(in, block, text_, parts);
   }

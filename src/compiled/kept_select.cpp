@@ -20,7 +20,7 @@ class KeptSelect final : public KeptHandler {
     selector_ = selector;
   }
 
-  ArgBlock* Run(Interpreter& in, ArgBlock* block) const override {
+  ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
     Tests tests(*this);
     return RunSelect(in, block, tests);
   }

@@ -20,6 +20,8 @@ struct KeptContext {
   Interpreter& in;
   EvalFrames& frames;
   ArgBlock* scratch;
+  // A second block of their own, for the verify build's checks.
+  ArgBlock* check;
 };
 
 class KeptStatement {
@@ -42,9 +44,15 @@ class KeptStatement {
   std::unique_ptr<KeptHandler> handler_;
 };
 
-// The kept handlers of the commands that have one (kept_if.cpp,
-// kept_select.cpp): null when the line is better left to the table's.
+// The kept handlers of the commands that have one: null when the line is
+// better left to the table's handler. A kept handler that hands its block
+// on writes the decode into it first (KeptDecode::WriteInto).
+using KeptHandlerMaker = std::unique_ptr<KeptHandler> (*)(KeptContext&, const KeptDecode&, char*);
 std::unique_ptr<KeptHandler> MakeKeptIf(KeptContext& context, const KeptDecode& decode, char* text);
 std::unique_ptr<KeptHandler> MakeKeptSelect(KeptContext& context, const KeptDecode& decode, char* text);
+std::unique_ptr<KeptHandler> MakeKeptAssign(KeptContext& context, const KeptDecode& decode, char* text);
+std::unique_ptr<KeptHandler> MakeKeptNext(KeptContext& context, const KeptDecode& decode, char* text);
+std::unique_ptr<KeptHandler> MakeKeptWhile(KeptContext& context, const KeptDecode& decode, char* text);
+std::unique_ptr<KeptHandler> MakeKeptBare(KeptContext& context, const KeptDecode& decode, char* text);
 
 }  // namespace linerun::compiled

@@ -14,6 +14,7 @@ LineForms::~LineForms() {
   forms_.clear();
   context_.reset();
   FreeArgBlock(scratch_);
+  FreeArgBlock(check_);
 }
 
 void LineForms::Prepare(uint32_t lineCount) {
@@ -23,10 +24,11 @@ void LineForms::Prepare(uint32_t lineCount) {
 
 void LineForms::Make(uint32_t index, Form& form) {
   form.made = true;
-  if (scratch_ == nullptr) {
-    scratch_ = AllocateArgBlock(kMaxArgs);
-    if (scratch_ == nullptr) return;
-    context_.reset(new KeptContext{in_, frames_, scratch_});
+  if (context_ == nullptr) {
+    if (scratch_ == nullptr) scratch_ = AllocateArgBlock(kMaxArgs);
+    if (check_ == nullptr) check_ = AllocateArgBlock(kMaxArgs);
+    if (scratch_ == nullptr || check_ == nullptr) return;
+    context_.reset(new KeptContext{in_, frames_, scratch_, check_});
   }
   form.kept = KeptStatement::Make(*context_, in_.lineStarts[index]);
 }

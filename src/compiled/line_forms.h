@@ -34,6 +34,7 @@ class LineForms final : public LineCache {
   EvalFrames frames_;
   std::vector<Form> forms_;
   ArgBlock* scratch_ = nullptr;
+  ArgBlock* check_ = nullptr;
   std::unique_ptr<KeptContext> context_;
 };
 

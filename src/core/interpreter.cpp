@@ -113,7 +113,17 @@ bool Interpreter::SpendCommand() {
   return true;
 }
 
-ArgBlock* Interpreter::Dispatch(ArgBlock* block, const KeptHandler* kept) {
+ArgBlock* Interpreter::DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text) {
+  if (!SpendCommand()) return nullptr;
+  ArgBlock* result;
+  {
+    CommandScope scope(*this);
+    result = handler.Run(*this, block, text);
+  }
+  return errorCode == 0 ? result : nullptr;
+}
+
+ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
   if (block->opcode > kLastDispatchableOpcode) {
     errorCode = kErrGeneral;
     return nullptr;
@@ -130,7 +140,7 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block, const KeptHandler* kept) {
   ArgBlock* result;
   {
     CommandScope scope(*this);
-    result = kept != nullptr ? kept->Run(*this, block) : handler(*this, block);
+    result = handler(*this, block);
   }
   return errorCode == 0 ? result : nullptr;
 }

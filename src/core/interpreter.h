@@ -108,9 +108,10 @@ class Interpreter {
   // rule's code before its handler runs, where the table says so. Gives the
   // block back to go on, or null to stop: null whenever errorCode is set, so
   // that a caller needs to look at the result only.
-  ArgBlock* Dispatch(ArgBlock* block) { return Dispatch(block, nullptr); }
-  // The same, with a kept form's own handler (null: the table's).
-  ArgBlock* Dispatch(ArgBlock* block, const KeptHandler* kept);
+  ArgBlock* Dispatch(ArgBlock* block);
+  // The same with a kept form's own handler, for a line whose opcode has a
+  // handler slot and whose argument count its rule admits.
+  ArgBlock* DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text);
 
   // The one way a line runs: decoded into `block`, then dispatched. A
   // program line is named by its index, so that its decoded form can be

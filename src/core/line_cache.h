@@ -8,11 +8,14 @@ class Interpreter;
 
 // A kept form's own way of doing its line's command: what the command's
 // handler does, with what the handler reads from the line's text already
-// read. Dispatch runs it in the handler's place.
+// read. The block it gets holds the line's opcode, argument count and
+// argument text, but not its slots: a kept handler that hands the block to
+// code reading the arguments first writes the whole decode of `text` (the
+// line as run) into it.
 class KeptHandler {
  public:
   virtual ~KeptHandler() = default;
-  virtual ArgBlock* Run(Interpreter& in, ArgBlock* block) const = 0;
+  virtual ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text) const = 0;
 };
 
 // Kept forms of program lines, plugged into the line runner from outside

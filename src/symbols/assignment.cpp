@@ -12,9 +12,15 @@
 #include "core/verify_mismatch.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
+#include "symbols/assignment.h"
 
 namespace linerun {
 namespace {
+
+bool Refuse(Interpreter& in, uint8_t code) {
+  in.errorCode = code;
+  return false;
+}
 
 // The type an assignment gives a target it creates, from its first source.
 TypeCode TypeForNewTarget(ArgKind kind, const char* source, const char* target) {
@@ -25,12 +31,6 @@ TypeCode TypeForNewTarget(ArgKind kind, const char* source, const char* target) 
     case ARG_NAME: return stringName ? STRING : INT;
     default: return stringName ? STRING : FLOAT;
   }
-}
-
-// String copy rule: capacity - 1 characters and a terminator; a single
-// character position (capacity 1) takes exactly one character.
-void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text) {
-  CopyText(reinterpret_cast<char*>(destination), text, capacity - 1);
 }
 
 // Stores a number computed by an expression into a numeric or handle target.
@@ -116,6 +116,14 @@ void CheckReadings(const char* literal, const LiteralReadings& ready) {
   }
 }
 
+}  // namespace
+
+// String copy rule: capacity - 1 characters and a terminator; a single
+// character position (capacity 1) takes exactly one character.
+void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text) {
+  CopyText(reinterpret_cast<char*>(destination), text, capacity - 1);
+}
+
 // The readings come from the literal's text, or ready made (a kept line's).
 bool StoreNumberLiteral(Interpreter& in, const char* literal, const LiteralReadings* ready, Symbol* target,
                         unsigned char* destination) {
@@ -192,9 +200,32 @@ bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned cha
   return true;
 }
 
+bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, double number) {
+  const TypeCode type = target->type;
+  if (type == STRING) {
+    if (!in.stringResult) return Refuse(in, kErrCannotStore);
+    CopyIntoString(destination, capacity, reinterpret_cast<const char*>(in.sysString->data));
+    return true;
+  }
+  if (in.stringResult) return Refuse(in, kErrCannotStore);
+  if (type == POINTER) {
+    std::memcpy(destination, in.sysPointer->data, 4);
+    CopyPointerTarget(*target, *in.sysPointer);
+    return true;
+  }
+  return StoreNumber(destination, type, number) || Refuse(in, kErrCannotStore);
+}
+
+bool StoreText(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, const char* text) {
+  if (target->type == STRING) return CopyIntoString(destination, capacity, text), true;
+  if (target->type == CHAR) return PutValue(destination, static_cast<uint8_t>(text[0])), true;
+  return Refuse(in, kErrCannotStore);
+}
+
+namespace {
+
 bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* target,
                         unsigned char* destination, int32_t capacity) {
-  const TypeCode type = target->type;
   char* source = SkipBlanks(block->args[index]);
   const auto refuse = [&in](uint8_t code) {
     in.errorCode = code;
@@ -207,9 +238,7 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
     case ARG_STRING: {
       ArgValue value;
       if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
-      if (type == STRING) return CopyIntoString(destination, capacity, value.text), true;
-      if (type == CHAR) return PutValue(destination, static_cast<uint8_t>(value.text[0])), true;
-      return refuse(kErrCannotStore);
+      return StoreText(in, target, destination, capacity, value.text);
     }
     case ARG_NAME: {
       Symbol* from = in.FindArg(block, index, true);
@@ -221,17 +250,7 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
       // kept form (if any) is what is evaluated.
       const double number = source == block->args[index] ? in.EvaluateArg(block, index) : in.Evaluate(source);
       if (in.errorCode != 0) return false;
-      if (type == STRING) {
-        if (!in.stringResult) return refuse(kErrCannotStore);
-        return CopyIntoString(destination, capacity, reinterpret_cast<const char*>(in.sysString->data)), true;
-      }
-      if (in.stringResult) return refuse(kErrCannotStore);
-      if (type == POINTER) {
-        std::memcpy(destination, in.sysPointer->data, 4);
-        CopyPointerTarget(*target, *in.sysPointer);
-        return true;
-      }
-      return StoreNumber(destination, type, number) || refuse(kErrCannotStore);
+      return StoreEvaluated(in, target, destination, capacity, number);
     }
     default:
       return refuse(kErrGeneral);
@@ -259,44 +278,9 @@ ArgBlock* commands::Assign(Interpreter& in, ArgBlock* block) {
     // Made here rather than found, yet written after its sources run.
     in.Hold(target);
   }
-  if (target->isConst) {
-    in.errorCode = kErrAssignToConstant;
-    return nullptr;
-  }
-  if (block->argCount > 2 && !target->hasBlock) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
-  // Sources may look the target up again (a[1] = a[2]) and move its data
-  // pointer, so the destination is fixed before any source is read.
-  unsigned char* first = target->data;
-  const int32_t capacity = target->capacity;
-  const bool isString = target->type == STRING;
-  const int64_t step = isString ? capacity : ElementSize(target->type);
-  int64_t blockEnd = 0;
-  if (target->hasBlock) {
-    blockEnd = isString ? target->stride : ElementSize(target->type);
-    for (int32_t dimension : target->dims) {
-      if (dimension != 0) blockEnd *= dimension;
-    }
-  }
-  // A target without storage (a by-reference parameter given no argument)
-  // takes nothing; no address is computed from its missing data.
-  if (first == nullptr) {
-    in.errorCode = kErrCannotStore;
-    return nullptr;
-  }
-  for (int k = 1; k < block->argCount; ++k) {
-    unsigned char* destination = first + (k - 1) * step;
-    const int64_t needed = isString ? capacity : ElementSize(target->type);
-    if (target->hasBlock && (destination < target->base || destination + needed > target->base + blockEnd)) {
-      in.errorCode = kErrBeyondEnd;
-      return nullptr;
-    }
-    if (!StoreAssignedValue(in, block, k, target, destination, capacity)) return nullptr;
-  }
-  target->data = first;
-  return block;
+  return AssignInto(in, block, target, [&](int k, unsigned char* destination, int32_t capacity) {
+    return StoreAssignedValue(in, block, k, target, destination, capacity);
+  });
 }
 
 }  // namespace linerun
