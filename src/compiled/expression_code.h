@@ -68,10 +68,22 @@ struct PartCode {
   int16_t stored = -1;     // where the result goes; -1 in the last group
 };
 
+// An operand of a numeric group, as the number path reads it.
+struct NumberOperand {
+  Source source = Source::kNumber;
+  bool negated = false;
+  uint16_t stored = 0;
+  int entry = 0;
+  double number = 0;  // a literal's value, negated already where marked
+  const NameRef* name = nullptr;
+};
+
 struct GroupCode {
   // One part, every operand a number literal, a constant, a stored result
   // or a plainly prepared name: tried as numbers first.
   bool numeric = false;
+  std::vector<NumberOperand> numbers;
+  std::vector<uint16_t> storedNumbers;  // the stored results it reads
   std::vector<OperandCode> operands;
   std::vector<uint8_t> operators;
   std::vector<uint8_t> resolve;  // operand indexes, in the order names are resolved

@@ -360,6 +360,19 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
       group.numeric = false;
     }
   }
+  if (!group.numeric) return true;
+  for (const OperandCode& operand : group.operands) {
+    NumberOperand number;
+    number.source = operand.source;
+    number.negated = operand.negated;
+    number.stored = operand.stored;
+    number.entry = operand.entry;
+    // The evaluator negates a literal once it is read, as any number.
+    number.number = operand.negated ? -operand.number : operand.number;
+    number.name = operand.name.get();
+    group.numbers.push_back(number);
+    if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
+  }
   return true;
 }
 

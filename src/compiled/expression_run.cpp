@@ -57,49 +57,47 @@ void CopyOperand(const Operand& from, Operand& to) {
 enum class Numeric : uint8_t { kDone, kFailed, kNotNumbers };
 
 Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
-  double values[expr::kMaxOperands];
-  const size_t count = group.operands.size();
-  for (size_t i = 0; i < count; ++i) {
-    const OperandCode& code = group.operands[i];
-    switch (code.source) {
-      case Source::kNumber: values[i] = code.number; break;
-      case Source::kConstant: values[i] = in.constTable[code.entry]; break;
-      case Source::kStored:
-        if (stored[code.stored].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
-        values[i] = stored[code.stored].value;
-        break;
-      default: break;
-    }
+  for (uint16_t slot : group.storedNumbers) {
+    if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
   }
+  const NumberOperand* operands = group.numbers.data();
+  double names[expr::kMaxOperands];
   for (uint8_t i : group.resolve) {
-    const Symbol* symbol = group.operands[i].name->Find(in, true);
+    const Symbol* symbol = operands[i].name->Find(in, true);
     if (symbol == nullptr) {
       if (in.errorCode != 0) return Numeric::kFailed;
-      values[i] = 0;  // a command run for the name that left no result
+      names[i] = 0;  // a command run for the name that left no result
     } else if (symbol->type == STRING) {
       return Numeric::kNotNumbers;
     } else {
-      values[i] = expr::NumberOf(*symbol);
+      names[i] = expr::NumberOf(*symbol);
     }
-  }
-  for (size_t i = 0; i < count; ++i) {
-    if (group.operands[i].negated) values[i] = -values[i];
   }
   in.stringResult = 0;
   double stack[expr::kMaxOperands];
   int depth = 0;
   uint8_t error = 0;
   for (const NumericStep& step : group.parts[0].numeric) {
-    if (step.op == 0) {
-      stack[depth++] = values[step.operand];
+    if (step.op != 0) {
+      const double right = stack[--depth];
+      stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+      if (error != 0) {
+        in.errorCode = error;
+        return Numeric::kFailed;
+      }
       continue;
     }
-    const double right = stack[--depth];
-    stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
-    if (error != 0) {
-      in.errorCode = error;
-      return Numeric::kFailed;
+    const NumberOperand& operand = operands[step.operand];
+    double number;
+    switch (operand.source) {
+      case Source::kNumber:
+        stack[depth++] = operand.number;
+        continue;
+      case Source::kName: number = names[step.operand]; break;
+      case Source::kConstant: number = in.constTable[operand.entry]; break;
+      default: number = stored[operand.stored].value; break;
     }
+    stack[depth++] = operand.negated ? -number : number;
   }
   value = stack[0];
   return Numeric::kDone;
