@@ -133,9 +133,7 @@ bool NameRef::runsCommands() const {
   return false;
 }
 
-Symbol* NameRef::Search(Interpreter& in) const {
-  const uint64_t epoch = in.NameEpoch();
-  if (foundIn_ == epoch) return found_;
+Symbol* NameRef::SearchChains(Interpreter& in, uint64_t epoch) const {
   Symbol* found = nullptr;
   if (in.scopeStack.Count() != 0) {
     for (Symbol* symbol = in.CurrentChain(); symbol != nullptr && found == nullptr; symbol = symbol->next) {
@@ -148,9 +146,9 @@ Symbol* NameRef::Search(Interpreter& in) const {
   return found;
 }
 
-Symbol* NameRef::Find(Interpreter& in, bool allowCall) const {
-  Symbol* symbol = Search(in);
-  if constexpr (verify::kOn) verify::CheckRecord(in, name_, symbol);
+void NameRef::CheckSearch(Interpreter& in, const Symbol* found) const { verify::CheckRecord(in, name_, found); }
+
+Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);
   in.Hold(symbol);
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
