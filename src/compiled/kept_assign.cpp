@@ -65,6 +65,15 @@ class KeptAssign final : public KeptHandler {
   }
 
  private:
+  bool closed() const override {
+    if (target_->runsCommands() || !Stores()) return false;
+    switch (kind_) {
+      case ARG_EXPRESSION: return !value_->runsCommands();
+      case ARG_NAME: return !name_->runsCommands();
+      default: return true;
+    }
+  }
+
   // The kinds of value this form stores itself.
   bool Stores() const {
     return kind_ == ARG_EXPRESSION || kind_ == ARG_NUMBER || (kind_ == ARG_NAME && name_ != nullptr) ||

@@ -18,6 +18,7 @@ class KeptBare final : public KeptHandler {
  public:
   explicit KeptBare(Handler handler) : handler_(handler) {}
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override { return handler_(in, block); }
+  bool closed() const override { return true; }
 
  private:
   Handler handler_;
@@ -31,6 +32,8 @@ class NameArgument {
   Symbol* Find(Interpreter& in, bool allowCall) const {
     return ref_ != nullptr ? ref_->Find(in, allowCall) : FindFromText(in, text_, allowCall);
   }
+  // A prepared name runs no command, whatever it finds or misses.
+  bool closed() const { return ref_ != nullptr && !ref_->runsCommands(); }
 
  private:
   std::string text_;
@@ -43,6 +46,7 @@ class KeptNext final : public KeptHandler {
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
     return StepCountedLoop(in, block, counter_.Find(in, true));
   }
+  bool closed() const override { return counter_.closed(); }
 
  private:
   NameArgument counter_;
@@ -55,6 +59,7 @@ class KeptWhile final : public KeptHandler {
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
     return EnterWhileLoop(in, block, [&] { return condition_.Evaluate(in); });
   }
+  bool closed() const override { return !condition_.runsCommands(); }
 
  private:
   ExpressionOrText condition_;

@@ -33,6 +33,9 @@ class KeptIf final : public KeptHandler {
     Parts parts(*this);
     return RunIf(in, block, text_, parts);
   }
+  // A block IF whose condition runs no command; a single-line IF runs a
+  // statement of its own.
+  bool closed() const override { return !text_.singleLine && condition_ != nullptr && !condition_->runsCommands(); }
 
  private:
   class Parts final : public IfParts {

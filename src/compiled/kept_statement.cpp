@@ -57,6 +57,7 @@ std::unique_ptr<KeptStatement> KeptStatement::Make(KeptContext& context, char* t
   for (const KeptCommand& command : kKeptCommands) {
     if (command.opcode == statement->decode_.opcode()) statement->handler_ = command.make(context, statement->decode_, text);
   }
+  statement->closed_ = statement->handler_ != nullptr && statement->handler_->closed();
   return statement;
 }
 
@@ -69,7 +70,7 @@ ArgBlock* KeptStatement::Run(Interpreter& in, ArgBlock* block, char* text, bool 
     decode_.WriteHead(block, text);
     if constexpr (verify::kOn) MarkUnwritten(block);
     if (dropOwnHolds) in.DropOwnHolds();
-    return in.DispatchKept(block, *handler_, text);
+    return closed_ ? in.DispatchClosed(block, *handler_, text) : in.DispatchKept(block, *handler_, text);
   }
   decode_.WriteInto(block, text);
   if (dropOwnHolds) in.DropOwnHolds();

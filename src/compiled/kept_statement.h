@@ -42,6 +42,7 @@ class KeptStatement {
   KeptContext& context_;
   KeptDecode decode_;
   std::unique_ptr<KeptHandler> handler_;
+  bool closed_ = false;
 };
 
 // The kept handlers of the commands that have one: null when the line is

@@ -112,6 +112,16 @@ class Interpreter {
   // The same with a kept form's own handler, for a line whose opcode has a
   // handler slot and whose argument count its rule admits.
   ArgBlock* DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text);
+  // The same for a closed kept handler: it takes no holds, as nothing can
+  // release what it finds while it runs.
+  ArgBlock* DispatchClosed(ArgBlock* block, const KeptHandler& handler, char* text) {
+    if (!SpendCommand()) return nullptr;
+    const uint32_t depth = dispatchDepth_;
+    dispatchDepth_ = 0;
+    ArgBlock* result = handler.Run(*this, block, text);
+    dispatchDepth_ = depth;
+    return errorCode == 0 ? result : nullptr;
+  }
 
   // The one way a line runs: decoded into `block`, then dispatched. A
   // program line is named by its index, so that its decoded form can be
@@ -369,7 +379,10 @@ class Interpreter {
   std::vector<Symbol*> holds_;
   size_t commandHoldMark_ = 0;
   uint32_t dispatchDepth_ = 0;
-  void DropHoldsTo(size_t mark);
+  void DropHoldsTo(size_t mark) {
+    if (holds_.size() > mark) DropHeldTo(mark);
+  }
+  void DropHeldTo(size_t mark);
   // Whether the variable, or a member of one of its instances, is held.
   bool IsHeld(const Symbol* variable, int depth) const;
   // Symbols alive now, by serial number (see Symbol::serial).

@@ -16,6 +16,11 @@ class KeptHandler {
  public:
   virtual ~KeptHandler() = default;
   virtual ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text) const = 0;
+  // Whether the command surely runs no other command (no call, no name
+  // that may be a command's, no statement of its own) and so can release
+  // nothing while it runs: the holds that guard against that are then left
+  // out.
+  virtual bool closed() const { return false; }
 };
 
 // Kept forms of program lines, plugged into the line runner from outside

@@ -55,7 +55,7 @@ Symbol* Interpreter::LiveTarget(const Symbol* pointer) const {
   return pointer->target;
 }
 
-void Interpreter::DropHoldsTo(size_t mark) {
+void Interpreter::DropHeldTo(size_t mark) {
   while (holds_.size() > mark) {
     Symbol* held = holds_.back();
     holds_.pop_back();
