@@ -39,14 +39,7 @@ bool ReachesHandler(const KeptDecode& decode) {
   return !rule.checkedByDispatcher || rule.Admits(decode.argCount());
 }
 
-// In the verify build the slots a kept handler gets are filled with text
-// no line holds, so that a handler that read them would show.
-void MarkUnwritten(ArgBlock* block) {
-  for (int i = 0; i < kMaxArgs; ++i) {
-    std::memcpy(block->args[i], "\x01unwritten", 11);
-    block->kinds[i] = ARG_EXPRESSION;
-  }
-}
+
 
 }  // namespace
 
@@ -61,20 +54,16 @@ std::unique_ptr<KeptStatement> KeptStatement::Make(KeptContext& context, char* t
   return statement;
 }
 
-ArgBlock* KeptStatement::Run(Interpreter& in, ArgBlock* block, char* text, bool dropOwnHolds) const {
-  if constexpr (verify::kOn) {
-    decode_.WriteInto(context_.check, text);
-    verify::CheckDecode(in, *context_.check, text, context_.scratch);
+void KeptStatement::Check(Interpreter& in, char* text) const {
+  decode_.WriteInto(context_.check, text);
+  verify::CheckDecode(in, *context_.check, text, context_.scratch);
+}
+
+void KeptStatement::MarkUnwritten(ArgBlock* block) {
+  for (int i = 0; i < kMaxArgs; ++i) {
+    std::memcpy(block->args[i], "\x01unwritten", 11);
+    block->kinds[i] = ARG_EXPRESSION;
   }
-  if (handler_ != nullptr) {
-    decode_.WriteHead(block, text);
-    if constexpr (verify::kOn) MarkUnwritten(block);
-    if (dropOwnHolds) in.DropOwnHolds();
-    return closed_ ? in.DispatchClosed(block, *handler_, text) : in.DispatchKept(block, *handler_, text);
-  }
-  decode_.WriteInto(block, text);
-  if (dropOwnHolds) in.DropOwnHolds();
-  return in.Dispatch(block);
 }
 
 }  // namespace linerun::compiled

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "compiled/kept_decode.h"
+#include "core/interpreter.h"
 #include "core/line_cache.h"
+#include "core/verify_mismatch.h"
 
 namespace linerun {
 class Interpreter;
@@ -35,9 +37,25 @@ class KeptStatement {
   // Writes the decode into block as decoding `text` would, then dispatches
   // it; with dropOwnHolds, the running command's holds go first, as a
   // single-line IF's statement run from text drops them.
-  ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text, bool dropOwnHolds) const;
+  ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text, bool dropOwnHolds) const {
+    if constexpr (kVerifyKeptForms) Check(in, text);
+    if (handler_ != nullptr) {
+      decode_.WriteHead(block, text);
+      if constexpr (kVerifyKeptForms) MarkUnwritten(block);
+      if (dropOwnHolds) in.DropOwnHolds();
+      return closed_ ? in.DispatchClosed(block, *handler_, text) : in.DispatchKept(block, *handler_, text);
+    }
+    decode_.WriteInto(block, text);
+    if (dropOwnHolds) in.DropOwnHolds();
+    return in.Dispatch(block);
+  }
 
  private:
+  // The verify build's check of the decode against the text's.
+  void Check(Interpreter& in, char* text) const;
+  // In the verify build the slots a kept handler gets are filled with text
+  // no line holds, so that a handler that read them would show.
+  static void MarkUnwritten(ArgBlock* block);
   explicit KeptStatement(KeptContext& context) : context_(context) {}
   KeptContext& context_;
   KeptDecode decode_;

@@ -103,16 +103,6 @@ int32_t Interpreter::Initialise() {
   return 1;
 }
 
-bool Interpreter::SpendCommand() {
-#ifdef LINERUN_COMMAND_BUDGET
-  if (!command_budget::Spend()) {
-    errorCode = kErrGeneral;
-    return false;
-  }
-#endif
-  return true;
-}
-
 ArgBlock* Interpreter::DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text) {
   if (!SpendCommand()) return nullptr;
   ArgBlock* result;

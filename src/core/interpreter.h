@@ -9,6 +9,7 @@
 #include "core/area_state.h"
 #include "core/arg_block.h"
 #include "core/block_scan.h"
+#include "core/command_budget.h"
 #include "core/chain_index.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
@@ -162,7 +163,15 @@ class Interpreter {
   };
   // False (errorCode 1) when the run has used up its command budget; true
   // in every build without one.
-  bool SpendCommand();
+  bool SpendCommand() {
+#ifdef LINERUN_COMMAND_BUDGET
+    if (!command_budget::Spend()) {
+      errorCode = 1;  // kErrGeneral
+      return false;
+    }
+#endif
+    return true;
+  }
   // How text that is no program line runs (see RunText).
   struct TextRun {
     // The running command gives back what it has looked up so far once
