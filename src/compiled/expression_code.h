@@ -30,7 +30,10 @@ struct CallArgument {
   std::unique_ptr<NameRef> hint;  // the prepared lookup of a plain name argument
 };
 
+class NativeCall;
+
 struct CallCode {
+  const NativeCall* native = nullptr;  // the command's native form, if it has one
   bool named = false;      // a SUB or library function, else a command token
   uint16_t opcode = 0;     // the command token's
   std::string routine;     // a named call's name, as argument 0
@@ -82,6 +85,9 @@ struct GroupCode {
   // One part, every operand a number literal, a constant, a stored result
   // or a plainly prepared name: tried as numbers first.
   bool numeric = false;
+  // Every part a single operand (an argument list): each operand is its
+  // own result.
+  bool separate = false;
   std::vector<NumberOperand> numbers;
   std::vector<uint16_t> storedNumbers;  // the stored results it reads
   std::vector<OperandCode> operands;

@@ -9,6 +9,7 @@
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
+#include "compiled/native_calls.h"
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/interpreter.h"
@@ -312,6 +313,7 @@ char* Compiler::ReadCall(char* start, char* end, OperandCode& out) {
     }
     call->arguments.push_back(std::move(argument));
   }
+  if (!call->named) call->native = FindNativeCall(in_, call->opcode, call->arguments.size());
   out.source = Source::kCall;
   out.call = std::move(call);
   code_.runsCommands = true;
@@ -352,6 +354,8 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     group.parts.push_back(std::move(part));
     first = i + 1;
   }
+  group.separate = !group.parts.empty();
+  for (const PartCode& part : group.parts) group.separate = group.separate && part.count == 1;
   group.numeric = group.parts.size() == 1 && !group.parts[0].isName;
   for (const OperandCode& operand : group.operands) {
     const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();

@@ -6,6 +6,7 @@
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
+#include "compiled/native_calls.h"
 #include "compiled/verify.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -133,11 +134,31 @@ class Evaluation {
     return Numeric::kDone;
   }
 
+  // Each operand read straight into its result: what reading, negating
+  // and combining a group of lone operands comes to.
+  bool RunSeparateGroup(const GroupCode& group, bool last) {
+    for (size_t k = 0; k < group.parts.size(); ++k) {
+      const PartCode& part = group.parts[k];
+      Operand& result = ResultOf(part, k, last);
+      if (part.isName) {
+        result.kind = OperandKind::kName;
+        continue;
+      }
+      if (!ReadOperand(group.operands[part.first], result)) return false;
+      if (result.negated && result.kind == OperandKind::kNumber) result.value = -result.value;
+    }
+    const bool startsWithString = !group.parts[0].isName && ResultOf(group.parts[0], 0, last).kind == OperandKind::kString;
+    in_.stringResult = startsWithString && group.operators.empty() ? 1 : 0;
+    if (last) frame_.results.count = static_cast<int>(group.parts.size());
+    return true;
+  }
+
   bool RunGroup(const GroupCode& group, bool last) {
     if (group.numeric) {
       const Numeric numeric = RunNumericGroup(group, last);
       if (numeric != Numeric::kNotNumbers) return numeric == Numeric::kDone;
     }
+    if (group.separate) return RunSeparateGroup(group, last);
     expr::Group& operands = frame_.group;
     const size_t count = group.operands.size();
     operands.operandCount = static_cast<int>(count);
@@ -314,6 +335,13 @@ class Evaluation {
   }
 
   bool RunCall(const CallCode& call, Operand& out) {
+    if (call.native != nullptr) {
+      switch (RunNativeCall(in_, *call.native, call, frame_.stored, out)) {
+        case NativeOutcome::kDone: return true;
+        case NativeOutcome::kFailed: return false;
+        case NativeOutcome::kNotNative: break;
+      }
+    }
     BlockLease lease(in_);
     if (lease.block() == nullptr) return Fail(kErrNoMemory);
     ArgBlock& block = *lease.block();

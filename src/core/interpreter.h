@@ -113,6 +113,14 @@ class Interpreter {
   // The same with a kept form's own handler, for a line whose opcode has a
   // handler slot and whose argument count its rule admits.
   ArgBlock* DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text);
+  // Work that can release nothing while it runs takes no holds: the
+  // lookups it makes hold nothing until ResumeHolds.
+  uint32_t SuspendHolds() {
+    const uint32_t depth = dispatchDepth_;
+    dispatchDepth_ = 0;
+    return depth;
+  }
+  void ResumeHolds(uint32_t depth) { dispatchDepth_ = depth; }
   // The same for a closed kept handler: it takes no holds, as nothing can
   // release what it finds while it runs.
   ArgBlock* DispatchClosed(ArgBlock* block, const KeptHandler& handler, char* text) {
@@ -274,6 +282,9 @@ class Interpreter {
   // Argument i of a block as a value of the wanted type (a TypeCode or a
   // WantedGroup); false with errorCode set when there is none.
   bool GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted);
+  // The end of reading an argument: false with errorCode set when the
+  // reading failed or the value's type is not the wanted one.
+  bool AcceptArgValue(const ArgValue& value, int wanted);
   // Argument i of a block (a slot that exists) as FindSymbol, ProbeSymbol
   // and Evaluate take it, through the block's hint for it when it has one.
   Symbol* FindArg(ArgBlock* block, int index, bool allowCall);

@@ -177,6 +177,20 @@ double Interpreter::EvaluateArg(ArgBlock* block, int index) {
   return Evaluate(block->args[index]);
 }
 
+void ReadWholeNumberArgument(ArgValue& value, int32_t number, int wanted) {
+  SetFromWholeLiteral(value, number);
+  TakeAsHandle(value, wanted);
+}
+
+bool Interpreter::AcceptArgValue(const ArgValue& value, int wanted) {
+  if (errorCode != 0) return false;
+  if (!TypeIsWanted(value.type, wanted)) {
+    errorCode = MismatchCode(wanted);
+    return false;
+  }
+  return true;
+}
+
 bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted) {
   std::memset(&value, 0, sizeof value);
   if (index < 0 || index >= block->argCount) {
@@ -188,8 +202,7 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
   switch (block->kinds[index]) {
     case ARG_NUMBER:
       if (hint != nullptr && hint->kind == ArgHint::kWholeNumber) {
-        SetFromWholeLiteral(value, hint->number);
-        TakeAsHandle(value, wanted);
+        ReadWholeNumberArgument(value, hint->number, wanted);
       } else {
         ReadNumberLiteral(value, text, wanted);
       }
@@ -231,12 +244,15 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       errorCode = kErrGeneral;
       return false;
   }
-  if (errorCode != 0) return false;
-  if (!TypeIsWanted(value.type, wanted)) {
-    errorCode = MismatchCode(wanted);
-    return false;
-  }
-  return true;
+  return AcceptArgValue(value, wanted);
 }
+
+}  // namespace linerun
+
+namespace linerun {
+
+bool BlockArgReader::Read(int index, int wanted, ArgValue& value) { return in_.GetArgValue(value, block_, index, wanted); }
+
+int BlockArgReader::count() const { return block_->argCount; }
 
 }  // namespace linerun
