@@ -57,48 +57,66 @@ void CopyOperand(const Operand& from, Operand& to) {
 // that turns out to hold a string is simply run again in full.
 enum class Numeric : uint8_t { kDone, kFailed, kNotNumbers };
 
+Numeric Fail(Interpreter& in, uint8_t error) {
+  in.errorCode = error;
+  return Numeric::kFailed;
+}
+
+// A group of numbers alone: the operands read in order (a name is
+// resolved where it stands, which for a group without commas is the order
+// the evaluator resolves its names in; reading a literal, a constant or a
+// stored result has no effect), then the operators applied.
 Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
   for (uint16_t slot : group.storedNumbers) {
     if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
   }
-  const NumberOperand* operands = group.numbers.data();
-  double names[expr::kMaxOperands];
-  for (uint8_t i : group.resolve) {
-    const Symbol* symbol = operands[i].name->Find(in, true);
-    if (symbol == nullptr) {
-      if (in.errorCode != 0) return Numeric::kFailed;
-      names[i] = 0;  // a command run for the name that left no result
-    } else if (symbol->type == STRING) {
-      return Numeric::kNotNumbers;
-    } else {
-      names[i] = expr::NumberOf(*symbol);
-    }
-  }
-  in.stringResult = 0;
-  double stack[expr::kMaxOperands];
-  int depth = 0;
-  uint8_t error = 0;
-  for (const NumericStep& step : group.parts[0].numeric) {
-    if (step.op != 0) {
-      const double right = stack[--depth];
-      stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
-      if (error != 0) {
-        in.errorCode = error;
-        return Numeric::kFailed;
-      }
-      continue;
-    }
-    const NumberOperand& operand = operands[step.operand];
+  const size_t count = group.numbers.size();
+  double values[expr::kMaxOperands];
+  for (size_t i = 0; i < count; ++i) {
+    const NumberOperand& operand = group.numbers[i];
     double number;
     switch (operand.source) {
       case Source::kNumber:
-        stack[depth++] = operand.number;
+        values[i] = operand.number;
         continue;
-      case Source::kName: number = names[step.operand]; break;
+      case Source::kName: {
+        const Symbol* symbol = operand.name->Find(in, true);
+        if (symbol == nullptr) {
+          if (in.errorCode != 0) return Numeric::kFailed;
+          number = 0;  // a command run for the name that left no result
+        } else if (symbol->type == STRING) {
+          return Numeric::kNotNumbers;
+        } else {
+          number = expr::NumberOf(*symbol);
+        }
+        break;
+      }
       case Source::kConstant: number = in.constTable[operand.entry]; break;
       default: number = stored[operand.stored].value; break;
     }
-    stack[depth++] = operand.negated ? -number : number;
+    values[i] = operand.negated ? -number : number;
+  }
+  in.stringResult = 0;
+  uint8_t error = 0;
+  const std::vector<NumericStep>& steps = group.parts[0].numeric;
+  if (count == 1) {
+    value = values[0];
+    return Numeric::kDone;
+  }
+  if (count == 2) {
+    value = expr::ApplyNumericOperator(steps[2].op, values[0], values[1], error);
+    return error == 0 ? Numeric::kDone : Fail(in, error);
+  }
+  double stack[expr::kMaxOperands];
+  int depth = 0;
+  for (const NumericStep& step : steps) {
+    if (step.op == 0) {
+      stack[depth++] = values[step.operand];
+      continue;
+    }
+    const double right = stack[--depth];
+    stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+    if (error != 0) return Fail(in, error);
   }
   value = stack[0];
   return Numeric::kDone;

@@ -2,7 +2,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "commands/control/conditionals.h"
 #include "compiled/expression.h"
@@ -49,20 +50,23 @@ class KeptSelect final : public KeptHandler {
   // Made the first time the case is tested: every line between the
   // SELECT and its end is fixed text.
   const Test& TestOf(Interpreter& in, uint32_t caseLine) const {
-    auto found = tests_.find(caseLine);
-    if (found != tests_.end()) return found->second;
+    for (const auto& [line, test] : tests_) {
+      if (line == caseLine) return test;
+    }
     const char* caseText = CaseText(in, caseLine);
     Test test;
     if (selector_.size() + 1 + std::strlen(caseText) < kCaseTestSize) {
       const std::string text = selector_ + "=" + caseText;
       test = std::make_unique<ExpressionOrText>(context_.in, context_.frames, text.c_str());
     }
-    return tests_.emplace(caseLine, std::move(test)).first->second;
+    tests_.emplace_back(caseLine, std::move(test));
+    return tests_.back().second;
   }
 
   KeptContext& context_;
   std::string selector_;
-  mutable std::unordered_map<uint32_t, Test> tests_;
+  // A selection has few cases: searched in the order they were first met.
+  mutable std::vector<std::pair<uint32_t, Test>> tests_;
 };
 
 }  // namespace
