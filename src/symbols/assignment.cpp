@@ -108,7 +108,7 @@ int CopyWidth(TypeCode type) {
 
 // A number literal converted by the target's type: the integer types read
 // it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
-void CheckReadings(const char* literal, const LiteralReadings& ready) {
+[[maybe_unused]] void CheckReadings(const char* literal, const LiteralReadings& ready) {
   const double real = std::strtod(literal, nullptr);
   if (ready.whole != Strtol32(literal, nullptr, 0) || ready.unsignedWhole != Strtoul32(literal, nullptr, 0) ||
       ready.wide != Atoi64(literal) || std::memcmp(&ready.real, &real, sizeof real) != 0) {
