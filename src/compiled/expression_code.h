@@ -102,6 +102,8 @@ struct ExpressionCode {
   bool runsCommands = false;
   // The last group gave a single name: resolved as the whole expression.
   bool singleName = false;
+  // The whole expression is one group of numbers alone.
+  bool oneNumericGroup = false;
 };
 
 }  // namespace linerun::compiled

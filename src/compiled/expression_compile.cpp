@@ -124,6 +124,7 @@ bool Compiler::Compile(const char* text) {
     if (!ReadGroup(start, open != nullptr, close, group) || !PlanGroup(group, open == nullptr)) return false;
     if (open == nullptr) {
       code_.singleName = group.parts.size() == 1 && group.parts[0].isName;
+      code_.oneNumericGroup = code_.groups.empty() && group.numeric;
       // A whole expression that names a SUB or label runs it.
       if (code_.singleName) code_.runsCommands = true;
       storedCount_ += static_cast<int>(group.parts.size());

@@ -494,7 +494,7 @@ double Expression::Evaluate(Interpreter& in) const {
 double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
   // One group of numbers alone needs no frame: nothing is stored.
-  if (code_->groups.size() == 1 && code_->groups[0].numeric) {
+  if (code_->oneNumericGroup) {
     double value = 0;
     switch (ComputeNumbers(in, code_->groups[0], nullptr, value)) {
       case Numeric::kDone: return value;

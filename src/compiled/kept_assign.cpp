@@ -47,16 +47,18 @@ class KeptAssign final : public KeptHandler {
       default:
         break;
     }
+    stores_ = Stores();
   }
 
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text) const override {
     // A target that is not there yet is made by the handler, from the text:
     // nothing has been done that it would do again.
-    if (target_->Search(in) == nullptr || !Stores()) {
+    Symbol* found = target_->Search(in);
+    if (found == nullptr || !stores_) {
       decode_.WriteInto(block, text);
       return commands::Assign(in, block);
     }
-    Symbol* target = target_->Find(in, true);
+    Symbol* target = target_->FindFrom(in, true, found);
     // Found, but its index failed: the handler stops with that error.
     if (target == nullptr) return nullptr;
     return AssignInto(in, block, target, [&](int, unsigned char* destination, int32_t capacity) {
@@ -112,6 +114,7 @@ class KeptAssign final : public KeptHandler {
   const KeptDecode& decode_;
   std::unique_ptr<NameRef> target_;
   ArgKind kind_;
+  bool stores_ = false;
   std::string source_;
   std::unique_ptr<ExpressionOrText> value_;
   LiteralReadings readings_;

@@ -50,8 +50,9 @@ class NameRef final : public NameSite {
   static std::unique_ptr<NameRef> Prepare(Interpreter& in, EvalFrames& frames, const char* text);
   ~NameRef();
 
-  Symbol* Find(Interpreter& in, bool allowCall) const override {
-    Symbol* symbol = Search(in);
+  Symbol* Find(Interpreter& in, bool allowCall) const override { return FindFrom(in, allowCall, Search(in)); }
+  // The same, given what Search gave.
+  Symbol* FindFrom(Interpreter& in, bool allowCall, Symbol* symbol) const {
     if constexpr (kVerifyKeptForms) CheckSearch(in, symbol);
     // The common case inline: a plain variable, found, held.
     if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING) {
