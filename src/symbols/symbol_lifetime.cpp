@@ -111,9 +111,13 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
     }
   }
   // A parameter copy heading its call's list: the call's head record must
-  // skip it, or the call would give it back a second time on return.
+  // skip it, or the call would give it back a second time on return. It
+  // skips to the next parameter only: the call's locals follow its last
+  // parameter, and they go with the call's scope, not with its head.
   for (Symbol* head : activeCallHeads_) {
-    if (head != nullptr && head->next == variable) head->next = variable->next;
+    if (head != nullptr && head->next == variable) {
+      head->next = variable->next != nullptr && variable->next->isParam ? variable->next : nullptr;
+    }
   }
   if (variable->prev != nullptr) variable->prev->next = variable->next;
   if (variable->next != nullptr) variable->next->prev = variable->prev;
