@@ -19,7 +19,11 @@
 namespace linerun::compiled {
 namespace {
 
+using expr::IdentifierEnd;
 using expr::IsAsciiPunctuation;
+using expr::IsNamedValueChar;
+using expr::LastOpenParen;
+using expr::ToUpperAscii;
 using expr::IsSlotByte;
 using expr::kEmptyGroupByte;
 using expr::kMaxOperands;
@@ -27,42 +31,6 @@ using expr::kMaxOperators;
 using expr::kNameSlotByte;
 using expr::kNumberSlotByte;
 using expr::kWorkTextSize;
-
-bool IsNamedValueChar(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte <= ' ' || byte == 127) return false;
-  return c == '_' || !IsAsciiPunctuation(c);
-}
-
-char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-char* LastOpenParen(char* text) {
-  char* last = nullptr;
-  bool quoted = false;
-  for (char* p = text; *p != '\0'; ++p) {
-    if (*p == '"') {
-      quoted = !quoted;
-    } else if (*p == '(' && !quoted) {
-      last = p;
-    }
-  }
-  return last;
-}
-
-char* IdentifierEnd(char* start) {
-  int brackets = 0;
-  char* p = start;
-  for (; *p != '\0' && *p != ')'; ++p) {
-    if (*p == '[') {
-      ++brackets;
-    } else if (*p == ']') {
-      if (brackets > 0) --brackets;
-    } else if (brackets == 0 && (IsSlotByte(*p) || std::strchr("+-*/&|^=~<>,%", *p) != nullptr)) {
-      break;
-    }
-  }
-  return p;
-}
 
 // A reference written inside an identifier (an index holding parentheses)
 // becomes part of its text, with the evaluator's own slot numbers, which
@@ -243,26 +211,9 @@ char* Compiler::ReadSlotReference(char* at, OperandCode& out) {
 
 char* Compiler::ReadNumberLiteral(char* at, OperandCode& out) {
   out.source = Source::kNumber;
-  char* digitsEnd = at;
-  while (IsDigit(*digitsEnd)) ++digitsEnd;
-  char* end = nullptr;
-  if (*digitsEnd == '.' || *at == '.') {
-    out.number = std::strtod(at, &end);
-    return end > at ? end : at + 1;
-  }
-  if (*at == '&') {
-    if (IsSlotByte(at[1])) return nullptr;
-    at[0] = '0';
-    if (at[1] != '\0') at[1] = 'x';
-  }
-  if (at[1] == 'x') {
-    out.number = Strtoul32(at, &end, 0);
-    return end > at ? end : at + 1;
-  }
-  digitsEnd = at;
-  while (IsDigit(*digitsEnd)) ++digitsEnd;
-  out.number = static_cast<double>(Atoi64(at));
-  return digitsEnd > at ? digitsEnd : at + 1;
+  // "&" turns the character after it into "x": not a reference.
+  if (*at == '&' && IsSlotByte(at[1])) return nullptr;
+  return expr::ReadNumberText(at, out.number);
 }
 
 char* Compiler::ReadIdentifier(char* at, OperandCode& out) {

@@ -428,18 +428,7 @@ class Evaluation {
   bool FinalValue(double& value) {
     const expr::GroupResults& results = frame_.results;
     if (code_.singleName) return ResolveSingleName(value);
-    value = 0;
-    const Operand* lastString = nullptr;
-    for (int i = 0; i < results.count; ++i) {
-      const Operand& result = results.items[i];
-      if (result.kind == OperandKind::kNumber) value = result.value;
-      if (result.kind == OperandKind::kString) lastString = &result;
-    }
-    if (!in_.stringResult) return true;
-    const char* text = lastString != nullptr ? lastString->text.text()
-                       : results.count > 0   ? results.items[0].text.text()
-                                             : "";
-    return expr::CopyToScratchString(in_, text, std::strlen(text)) || Fail(kErrGeneral);
+    return expr::FinalValueOf(in_, results, value) || Fail(kErrGeneral);
   }
 
   // The whole expression is one name: a variable's value, or a SUB, label

@@ -198,6 +198,9 @@ class Interpreter {
 
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
+  // Selects the element of an array at the given indexes (up to three, the
+  // rest 0): 7 for an index out of its dimension's range.
+  bool SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given);
   // A call's record of one parameter, linked after `last`: what
   // CreateSymbol makes from the template's name, type and storage. A
   // template's name is a stored name, distinct within its list, so it needs

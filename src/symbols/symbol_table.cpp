@@ -403,7 +403,10 @@ bool Interpreter::SelectElement(Symbol* symbol, char* indexText) {
     text = comma + 1;
   }
   closeCut.Restore();
-  if (!ok) return false;
+  return ok && SelectIndexedElement(symbol, indexes, given);
+}
+
+bool Interpreter::SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given) {
   for (int i = 0; i < given; ++i) {
     if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
       errorCode = kErrIndexRange;
