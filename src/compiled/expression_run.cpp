@@ -17,25 +17,9 @@
 namespace linerun::compiled {
 namespace {
 
+using expr::BlockLease;
 using expr::Operand;
 using expr::OperandKind;
-
-// Gives a borrowed block back on every path out of a call.
-class BlockLease {
- public:
-  explicit BlockLease(Interpreter& in) : in_(in), block_(in.AcquireArgBlock()) {}
-  ~BlockLease() {
-    if (block_ != nullptr) block_->hints = nullptr;
-    in_.ReleaseArgBlock(block_);
-  }
-  BlockLease(const BlockLease&) = delete;
-  BlockLease& operator=(const BlockLease&) = delete;
-  ArgBlock* block() const { return block_; }
-
- private:
-  Interpreter& in_;
-  ArgBlock* block_;
-};
 
 // The text "%d" writes for a whole number, and its hint.
 void WriteWholeArgument(int32_t whole, char* slot, ArgHint& hint) {

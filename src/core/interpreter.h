@@ -382,6 +382,8 @@ class Interpreter {
   void ReleaseMemoryBlocks();
   void ReleaseSymbolResources(Symbol* symbol);
   Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
+  // A new zero-filled record with a serial of its own, linked after `last`.
+  Symbol* LinkRecordAfter(Symbol* last);
   bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
   void DiscardNewSymbol(Symbol* symbol);
   bool ReadDimensions(Symbol* symbol, char* dimsText);
