@@ -9,9 +9,6 @@
 #include "expr/operand_values.h"
 
 namespace linerun::expr {
-namespace {
-
-}  // namespace
 
 BlockLease::BlockLease(Interpreter& interpreter) : interpreter_(interpreter), block_(interpreter.AcquireArgBlock()) {}
 
