@@ -113,6 +113,7 @@ class Evaluation {
   bool Run(double& value) {
     const size_t groups = code_.groups.size();
     for (size_t g = 0; g < groups; ++g) {
+      if (code_.groups[g].folded) continue;
       if (!RunGroup(code_.groups[g], g + 1 == groups)) return false;
     }
     return FinalValue(value);
@@ -393,7 +394,7 @@ class Evaluation {
       }
       return true;
     }
-    const Operand& value = frame_.stored[argument.stored];
+    const Operand& value = ValueOf(argument, frame_.stored);
     if (value.kind == OperandKind::kString) {
       if (!expr::FormatStringArgument(value.text.text(), slot)) return Fail(kErrGeneral);
       block.kinds[index] = ARG_STRING;
