@@ -33,7 +33,8 @@ void LineForms::Make(uint32_t index, Form& form) {
   form.kept = KeptStatement::Make(*context_, in_.lineStarts[index]);
 }
 
-LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) {
+// Inline in both ways in: the run loop's one step.
+[[gnu::always_inline]] inline LineCache::Outcome LineForms::RunKept(uint32_t index, ArgBlock* block) {
   if (index >= forms_.size()) [[unlikely]] return Outcome::kNotKept;
   Form& form = forms_[index];
   if (!form.made) [[unlikely]] Make(index, form);
@@ -41,6 +42,17 @@ LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) {
   if (kept == nullptr) return Outcome::kNotKept;
   if (in_.lineTracer != nullptr) [[unlikely]] in_.lineTracer->OnLine(in_.lineNumbers[index] + 1u);
   return kept->Run(in_, block, in_.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
+}
+
+LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) { return RunKept(index, block); }
+
+LineCache::Outcome LineForms::RunLines(ArgBlock* block) {
+  while (in_.currentLine < in_.lineCount) {
+    const Outcome outcome = RunKept(in_.currentLine, block);
+    if (outcome != Outcome::kRan) return outcome;
+    ++in_.currentLine;
+  }
+  return Outcome::kRan;
 }
 
 std::unique_ptr<LineCache> MakeLineForms(Interpreter& in) {

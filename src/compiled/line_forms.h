@@ -22,6 +22,7 @@ class LineForms final : public LineCache {
   ~LineForms() override;
   void Prepare(uint32_t lineCount) override;
   Outcome Run(uint32_t index, ArgBlock* block) override;
+  Outcome RunLines(ArgBlock* block) override;
 
  private:
   struct Form {
@@ -29,6 +30,7 @@ class LineForms final : public LineCache {
     std::unique_ptr<KeptStatement> kept;
   };
   [[gnu::cold, gnu::noinline]] void Make(uint32_t index, Form& form);
+  Outcome RunKept(uint32_t index, ArgBlock* block);
 
   Interpreter& in_;
   EvalFrames frames_;

@@ -176,7 +176,17 @@ int32_t Interpreter::Run() {
   // A handler that moves the run sets currentLine to the line before the
   // one that runs next, as every line is followed by this step.
   for (currentLine = 0; currentLine < lineCount;) {
-    const bool stopped = RunLine(currentLine, mainArgs) == nullptr;
+    // The kept lines run in a loop of the cache's own; it hands back the
+    // first line it does not keep, which runs from its text.
+    if (lineCache_ != nullptr) {
+      const LineCache::Outcome outcome = lineCache_->RunLines(mainArgs);
+      if (outcome == LineCache::Outcome::kRan) break;
+      if (outcome == LineCache::Outcome::kStopped) {
+        ++currentLine;
+        break;
+      }
+    }
+    const bool stopped = RunLineAsText(currentLine, mainArgs) == nullptr;
     ++currentLine;
     if (stopped) break;
   }

@@ -41,6 +41,12 @@ class LineCache {
   // Runs line `index` (not emptied by the label pass) into `block` when a
   // form of it is kept; the form is made the first time the line runs.
   virtual Outcome Run(uint32_t index, ArgBlock* block) = 0;
+  // Runs the program's lines from in.currentLine on, one after the other as
+  // the run loop steps (a line that moves the run leaves currentLine at the
+  // line before the next), for as long as they are kept: kNotKept with
+  // currentLine at the first line not kept, kStopped with currentLine at the
+  // line that stopped the run, kRan when the run went past the last line.
+  virtual Outcome RunLines(ArgBlock* block) = 0;
 };
 
 }  // namespace linerun
