@@ -20,7 +20,7 @@
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
 #include "core/line_cache.h"
-#include "core/record_pool.h"
+#include "core/block_pool.h"
 #include "core/symbol.h"
 
 namespace linerun {
@@ -331,12 +331,25 @@ class Interpreter {
 
   // A zero-filled symbol record, or null when memory runs out; and the
   // release of one (null accepted). Every record goes through these.
-  Symbol* NewRecord() { return records_.Take(); }
+  Symbol* NewRecord() { return static_cast<Symbol*>(records_.Take()); }
   void FreeRecord(Symbol* record) { records_.Give(record); }
+  // Zero-filled storage of `bytes` for a record's values, or null when
+  // memory runs out; and the release of the block a record took (null
+  // accepted). Every storage block a record owns goes through these.
+  unsigned char* TakeStorage(Symbol* symbol, size_t bytes) {
+    unsigned char* block = storage_.Take(bytes);
+    symbol->storageBytes = block != nullptr ? static_cast<uint32_t>(bytes) : 0;
+    return block;
+  }
+  void GiveStorage(Symbol* symbol, unsigned char* block) {
+    storage_.Give(block, symbol->storageBytes);
+    symbol->storageBytes = 0;
+  }
 
  private:
-  // First, so that it outlives everything that frees records.
-  RecordPool records_;
+  // First, so that they outlive everything that frees records and storage.
+  BlockPool records_{sizeof(Symbol)};
+  StoragePool storage_;
 
  public:
   // --- State, in the order of its description. ---

@@ -66,6 +66,8 @@ struct Symbol {
   // variable cannot be released (ERASE, DISPOSE), because the command
   // still writes through the address it found (see Interpreter::Hold).
   uint32_t holds;
+  // Bytes of the storage block the record took (see Interpreter::TakeStorage).
+  uint32_t storageBytes;
 };
 
 // Copies where one pointer points to another.

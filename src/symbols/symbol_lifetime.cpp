@@ -1,6 +1,5 @@
 // Symbol identity for pointers, and the release of single variables.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/error_codes.h"
@@ -89,7 +88,7 @@ void Interpreter::FreeSymbolStorage(Symbol* symbol) {
     const size_t bytes = std::max<size_t>(StorageBytes(*symbol), 4);
     handles_.ReleaseAddressesIn(symbol->data, symbol->data + bytes);
   }
-  std::free(symbol->data);
+  GiveStorage(symbol, symbol->data);
   symbol->data = nullptr;
   symbol->base = nullptr;
 }

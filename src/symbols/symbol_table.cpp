@@ -1,7 +1,6 @@
 // Creating symbols and finding them by name.
 #include <strings.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "core/clib.h"
@@ -205,7 +204,7 @@ bool Interpreter::AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* di
     // character written over a string's last terminator position still
     // leaves the text ended inside the allocation.
     const size_t guard = symbol->type == STRING || symbol->type == ISTRING ? 1 : 0;
-    block = static_cast<unsigned char*>(std::calloc(static_cast<size_t>(bytes) + guard, 1));
+    block = TakeStorage(symbol, static_cast<size_t>(bytes) + guard);
     if (block == nullptr) {
       errorCode = kErrNoMemory;
       return false;

@@ -1,6 +1,5 @@
 // SUB parameter lists, calls with their nested run loop, and RETURN.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "commands/control/routines.h"
@@ -88,8 +87,8 @@ bool StoreByValue(Symbol* parameter, const ArgValue& value) {
 }
 
 // Makes a parameter an alias of the caller's variable's storage.
-void BorrowStorage(Symbol* parameter, const Symbol* variable) {
-  if (parameter->count != 0 && !parameter->isBorrowed) std::free(parameter->data);
+void BorrowStorage(Interpreter& in, Symbol* parameter, const Symbol* variable) {
+  if (parameter->count != 0 && !parameter->isBorrowed) in.GiveStorage(parameter, parameter->data);
   parameter->isBorrowed = 1;
   parameter->data = variable->data;
   parameter->base = variable->base;
@@ -215,7 +214,7 @@ bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter
   const bool isArrayParameter = parameter->hasBlock && parameter->type != STRING;
   if (parameter->hasBlock && variable != nullptr) {
     if (variable->type != parameter->type || !variable->hasBlock) return refuse(kErrWrongType);
-    BorrowStorage(parameter, variable);
+    BorrowStorage(in, parameter, variable);
     lender = variable;
     return true;
   }
@@ -225,7 +224,7 @@ bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter
     case STRING: {
       if (value.type != STRING) return refuse(kErrWrongType);
       // One guard byte past the string, as every string block has.
-      auto* buffer = static_cast<unsigned char*>(std::calloc(kPlainStringBytes + 1, 1));
+      unsigned char* buffer = in.TakeStorage(parameter, kPlainStringBytes + 1);
       if (buffer == nullptr) return refuse(kErrNoMemory);
       CopyText(reinterpret_cast<char*>(buffer), value.text != nullptr ? value.text : "", kPlainStringBytes - 1);
       parameter->data = parameter->base = buffer;
