@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "compiled/expression.h"
 #include "compiled/name_ref.h"
@@ -29,6 +30,16 @@ bool ReadsAsWholeNumber(const char* text, int32_t& number) {
   return true;
 }
 
+namespace {
+
+bool ArgTextIsCopy(const ArgBlock* block) {
+  const char* copy = block->argCopy;
+  return copy != nullptr && std::greater_equal<const char*>()(block->argText, copy) &&
+         std::less<const char*>()(block->argText, copy + block->argCopySize);
+}
+
+}  // namespace
+
 KeptDecode::KeptDecode() = default;
 KeptDecode::~KeptDecode() = default;
 
@@ -48,7 +59,9 @@ ArgKind KeptDecode::kind(int index) const {
 
 bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char* line) {
   for (ArgKind& kind : block->kinds) kind = kUntouchedKind;
-  const bool decoded = in.DecodeFixedLine(block, line);
+  // An argument text the decode copied is not kept: its kept form would
+  // have to copy it again every time; such a line runs from its text.
+  const bool decoded = in.DecodeFixedLine(block, line) && !ArgTextIsCopy(block);
   if (decoded) {
     opcode_ = block->opcode;
     argCount_ = block->argCount;

@@ -1,6 +1,8 @@
 #include "compiled/verify.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/interpreter.h"
 
@@ -40,12 +42,63 @@ struct EvaluationState {
   }
 };
 
+// What an evaluation may write where the program can read it: the scratch
+// symbols' storage and the pointer result's target. Both evaluations must
+// start from the same of it, or an expression that reads a scratch result
+// (s + SYSTEM_STRING0) would read in the second what the first wrote.
+class ScratchState {
+ public:
+  explicit ScratchState(Interpreter& in) : in_(in) {
+    for (Symbol* symbol : Symbols()) {
+      std::string bytes;
+      if (symbol != nullptr && Block(*symbol) != nullptr) {
+        bytes.assign(reinterpret_cast<const char*>(Block(*symbol)), Bytes(*symbol));
+      }
+      saved_.push_back(std::move(bytes));
+    }
+    if (in.sysPointer != nullptr) {
+      target_ = in.sysPointer->target;
+      targetSerial_ = in.sysPointer->targetSerial;
+    }
+  }
+  void Restore() const {
+    size_t k = 0;
+    for (Symbol* symbol : Symbols()) {
+      const std::string& bytes = saved_[k++];
+      if (symbol != nullptr && Block(*symbol) != nullptr && bytes.size() == Bytes(*symbol)) {
+        std::memcpy(Block(*symbol), bytes.data(), bytes.size());
+      }
+    }
+    if (in_.sysPointer != nullptr) {
+      in_.sysPointer->target = target_;
+      in_.sysPointer->targetSerial = targetSerial_;
+    }
+  }
+
+ private:
+  std::vector<Symbol*> Symbols() const {
+    return {in_.sysString, in_.sysInt, in_.sysFloat, in_.sysDouble, in_.sysPointer, in_.sysInt64};
+  }
+  static unsigned char* Block(const Symbol& symbol) { return symbol.base != nullptr ? symbol.base : symbol.data; }
+  static size_t Bytes(const Symbol& symbol) {
+    const size_t element = symbol.type == STRING ? 1 : static_cast<size_t>(ElementSize(symbol.type));
+    return static_cast<size_t>(symbol.count) * element;
+  }
+
+  Interpreter& in_;
+  std::vector<std::string> saved_;
+  Symbol* target_ = nullptr;
+  uint32_t targetSerial_ = 0;
+};
+
 }  // namespace
 
 double CheckEvaluation(Interpreter& in, const std::string& text, const std::function<double()>& compiled) {
   const uint8_t errorBefore = in.errorCode;
   const std::string nameBefore = in.unresolvedName;
+  const ScratchState scratch(in);
   const EvaluationState fast = EvaluationState::Of(in, compiled());
+  scratch.Restore();
   in.errorCode = errorBefore;
   std::memcpy(in.unresolvedName, nameBefore.c_str(), nameBefore.size() + 1);
   const EvaluationState slow = EvaluationState::Of(in, in.Evaluate(text.c_str()));

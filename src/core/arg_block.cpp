@@ -24,6 +24,7 @@ ArgBlock* AllocateArgBlock(int n) {
 void FreeArgBlock(ArgBlock* block) {
   if (block == nullptr) return;
   std::free(block->slotBuffer);
+  std::free(block->argCopy);
   std::free(block);
 }
 

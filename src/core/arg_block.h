@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace linerun {
@@ -79,6 +80,10 @@ struct ArgBlock {
   ArgKind kinds[kMaxArgs];
   int32_t resultType;
   char* slotBuffer;
+  // The block's own copy of an argument text the decoder changes (a list
+  // that loses its enclosing parentheses), grown as needed.
+  char* argCopy;
+  size_t argCopySize;
   // One hint per argument, or null; decoding a line clears it.
   const ArgHint* hints;
 };

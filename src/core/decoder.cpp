@@ -2,6 +2,7 @@
 #include "core/decoder.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/error_codes.h"
@@ -67,23 +68,40 @@ bool FillSlot(char* slot, const char* text, size_t length) {
   return true;
 }
 
-// A whole argument list written in parentheses loses them, in the line
-// itself: "(a, b)" but not "(a), (b)" or "(a + 1) * 2, b".
-char* StripEnclosingParens(char* argText) {
-  if (argText[0] != '(' || FindTopLevel(argText, ',', false, false) == nullptr) return argText;
+// A whole argument list written in parentheses loses them: "(a, b)" but
+// not "(a), (b)" or "(a + 1) * 2, b". The closing parenthesis, or null
+// when the list keeps its parentheses.
+char* EnclosingParens(char* argText) {
+  if (argText[0] != '(' || FindTopLevel(argText, ',', false, false) == nullptr) return nullptr;
   char* last = argText + std::strlen(argText) - 1;
   while (last > argText && IsWhiteSpace(*last)) --last;
-  if (last == argText || *last != ')') return argText;
+  if (last == argText || *last != ')') return nullptr;
   const char* comma = std::strchr(argText + 1, ',');
   int depth = 0;
   for (const char* p = argText; p < comma; ++p) {
     if (*p == '(') ++depth;
     if (*p == ')') --depth;
   }
-  if (depth == 0) return argText;
-  argText[0] = ' ';
-  *last = ' ';
-  return SkipBlanks(argText);
+  return depth == 0 ? nullptr : last;
+}
+
+// The argument list without its enclosing parentheses, each made a blank,
+// as the block's own copy: the program line stays as written, so that
+// every decode of it reads the same text (a second strip of an already
+// stripped list could strip again, and block scans read the line too).
+// Null when memory runs out.
+char* CopyWithoutParens(ArgBlock* block, const char* argText, const char* closing) {
+  const size_t length = std::strlen(argText);
+  if (block->argCopySize < length + 1) {
+    auto* grown = static_cast<char*>(std::realloc(block->argCopy, length + 1));
+    if (grown == nullptr) return nullptr;
+    block->argCopy = grown;
+    block->argCopySize = length + 1;
+  }
+  std::memcpy(block->argCopy, argText, length + 1);
+  block->argCopy[0] = ' ';
+  block->argCopy[closing - argText] = ' ';
+  return SkipBlanks(block->argCopy);
 }
 
 }  // namespace
@@ -157,8 +175,18 @@ int32_t Interpreter::DecodeCommandLine(ArgBlock* block, char* line) {
     block->argCount = 0;
     return 0;
   }
-  if (opcode != Opcode::OP_IF && opcode != Opcode::OP_CASE) argText = StripEnclosingParens(argText);
+  char* closing = opcode != Opcode::OP_IF && opcode != Opcode::OP_CASE ? EnclosingParens(argText) : nullptr;
+  if (closing != nullptr) {
+    argText = CopyWithoutParens(block, argText, closing);
+    if (argText == nullptr) {
+      errorCode = kErrNoMemory;
+      return 1;
+    }
+  }
   block->argText = argText;
+  // The walk ends a copy's text at the last slot's comma; the program line
+  // itself is never changed.
+  const bool ownCopy = closing != nullptr;
 
   bool quoted = false;
   int brackets = 0;
@@ -220,7 +248,8 @@ int32_t Interpreter::DecodeCommandLine(ArgBlock* block, char* line) {
         slot[length - 1] = '\0';
         ++count;
         if (count == kMaxArgs) {
-          *p = '\0';  // everything after the last slot's comma is dropped
+          // Everything after the last slot's comma is dropped.
+          if (ownCopy) *p = '\0';
           break;
         }
         slot = block->args[count];

@@ -125,6 +125,40 @@ TEST_F(DecoderTest, TwentySixArgumentsAreCutToTwentyFive) {
   EXPECT_EQ(decoded.args[24], "24");
 }
 
+// A line decodes the same every time it runs: the decoder leaves the line
+// as written, even where it drops parentheses or arguments.
+TEST_F(DecoderTest, DecodingLeavesTheLineAsWritten) {
+  std::string many = Op(0) + " ";
+  for (int i = 0; i < 26; ++i) many.append(i ? "," : "").append(std::to_string(i));
+  const std::string lines[] = {
+      Op(0) + " (a, b)",
+      Op(0) + " ((1) + f(\"abc\", \"c\"))",
+      Op(0) + " ((1, 2), (3))",
+      many,
+      Op(6) + " " + many.substr(kTokenLength + 1) + " THEN x",
+  };
+  for (const std::string& line : lines) {
+    std::vector<char> text(line.begin(), line.end());
+    text.push_back('\0');
+    interpreter_.errorCode = 0;
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+      ASSERT_EQ(interpreter_.DecodeLine(interpreter_.mainArgs, text.data()), 0) << line;
+      std::vector<std::string> args;
+      for (int i = 0; i < interpreter_.mainArgs->argCount; ++i) args.emplace_back(interpreter_.mainArgs->args[i]);
+      args.emplace_back(interpreter_.mainArgs->argText);
+      runs.push_back(args);
+      EXPECT_EQ(std::string(text.data()), line) << "the line is left as written";
+    }
+    EXPECT_EQ(runs[0], runs[1]) << line;
+  }
+  // What the first of those decodes to: the list without its parentheses,
+  // in slots and in the argument text.
+  const Decoded nested = Decode(Op(0) + " ((1) + f(\"abc\", \"c\"))");
+  EXPECT_EQ(nested.args, (std::vector<std::string>{"(1) + f(\"abc\", \"c\") "}));
+  EXPECT_STREQ(interpreter_.mainArgs->argText, "(1) + f(\"abc\", \"c\") ");
+}
+
 TEST_F(DecoderTest, UnbalancedParenthesesAreRefused) {
   for (const char* argText : {"x = (1", "(1))", "a, f(b"}) {
     const Decoded decoded = Decode(Op(0) + " " + argText);
