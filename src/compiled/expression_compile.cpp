@@ -123,6 +123,8 @@ bool Compiler::Compile(const char* text) {
     if (!ReadGroup(start, open != nullptr, close, group) || !PlanGroup(group, open == nullptr)) return false;
     if (open == nullptr) {
       code_.singleName = group.parts.size() == 1 && group.parts[0].isName;
+      // A whole expression that names a SUB or label runs it.
+      if (code_.singleName) code_.runsCommands = true;
       storedCount_ += static_cast<int>(group.parts.size());
       code_.groups.push_back(std::move(group));
       return storedCount_ <= kMaxStoredResults;

@@ -24,7 +24,9 @@ constexpr ArgRule Args(uint16_t least, uint16_t most, uint8_t errorCode) {
 }
 
 // The same rule, checked by the handler itself: it does something first
-// that must come before the count error (or keeps its own check for now).
+// that must come before the count error (DO looks for its LOOP), or the
+// check sits where the handler shares it with other callers (DIM's names,
+// which a type's body declares too).
 constexpr ArgRule ArgsInHandler(uint16_t least, uint16_t most, uint8_t errorCode) {
   return {least, most, errorCode, false};
 }

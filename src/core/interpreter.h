@@ -9,17 +9,17 @@
 #include "core/area_state.h"
 #include "core/arg_block.h"
 #include "core/block_scan.h"
+#include "core/chain_index.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
+#include "core/name_ids.h"
 #include "core/named_const_list.h"
 #include "core/opcodes.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
 #include "core/line_cache.h"
-#include "symbols/chain_index.h"
-#include "symbols/name_ids.h"
-#include "symbols/symbol.h"
+#include "core/symbol.h"
 
 namespace linerun {
 
@@ -192,6 +192,21 @@ class Interpreter {
     ++symbol->holds;
     holds_.push_back(symbol);
   }
+  // The SUB calls running now. A call enters with the head record of its
+  // parameter copies (null when it has none), which a release of one of
+  // them must see, and leaves before its caller goes on. RETURN gives its
+  // frame back before it evaluates its value, so a call in that value nests
+  // without holding a frame: the count keeps such recursion within the
+  // same 512 calls.
+  uint32_t ActiveCallCount() const { return activeCalls_; }
+  void EnterCall(Symbol* parameterHead) {
+    activeCallHeads_.push_back(parameterHead);
+    ++activeCalls_;
+  }
+  void LeaveCall() {
+    --activeCalls_;
+    activeCallHeads_.pop_back();
+  }
   // Keeps a variable made by NEW, in no chain, to be released with the run
   // at the latest.
   void KeepUnnamed(Symbol* variable) { unnamed_.Add(variable); }
@@ -249,41 +264,14 @@ class Interpreter {
   bool AppendPrintedValue(const ArgValue& value, std::string& out);
   bool StoreInputLine(Symbol* target, const char* line);
 
+  // The value a variable holds now, read by its type where its latest
+  // lookup left it (the element selected); `wanted` as for GetArgValue.
+  void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
+
   // Member-by-member copy of one user-type instance into another.
   bool CopyRecord(Symbol* destination, Symbol* source);
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
-
-  // Command handlers still kept as members, named as the commands they run;
-  // the command table reaches them through commands/member_handlers.cpp.
-  // Program text and values
-  ArgBlock* OP_ASSIGN(ArgBlock* block);
-  ArgBlock* OP_DECLARE_VARIABLES(ArgBlock* block);
-  ArgBlock* OP_LABEL(ArgBlock* block);
-  ArgBlock* OP_DEFINE_TYPE(ArgBlock* block);
-  // Control flow (src/commands/control)
-  ArgBlock* OP_END_PROGRAM(ArgBlock* block);
-  ArgBlock* OP_IF(ArgBlock* block);
-  ArgBlock* OP_GOTO(ArgBlock* block);
-  ArgBlock* OP_ELSE(ArgBlock* block);
-  ArgBlock* OP_SELECT(ArgBlock* block);
-  ArgBlock* OP_CASE(ArgBlock* block);
-  ArgBlock* OP_END_SELECT(ArgBlock* block);
-  ArgBlock* OP_BEGIN_COUNTED_LOOP(ArgBlock* block);
-  ArgBlock* OP_END_COUNTED_LOOP(ArgBlock* block);
-  ArgBlock* OP_BEGIN_WHILE_LOOP(ArgBlock* block);
-  ArgBlock* OP_END_WHILE_LOOP(ArgBlock* block);
-  ArgBlock* OP_BEGIN_REPEAT_LOOP(ArgBlock* block);
-  ArgBlock* OP_END_REPEAT_LOOP(ArgBlock* block);
-  ArgBlock* OP_DECLARE_ROUTINE(ArgBlock* block);
-  ArgBlock* OP_CALL_SUB(ArgBlock* block);
-  ArgBlock* OP_RETURN(ArgBlock* block);
-  ArgBlock* OP_SET_DECIMALS(ArgBlock* block);
-  ArgBlock* OP_DECLARE_CONSTANTS(ArgBlock* block);
-  ArgBlock* OP_RETURN_ZERO(ArgBlock* block);
-  ArgBlock* OP_SET_AUTO_DECLARE(ArgBlock* block);
-  // External code and memory (src/commands/external)
-  ArgBlock* OP_DELETE_VARIABLES(ArgBlock* block);
 
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
@@ -331,7 +319,10 @@ class Interpreter {
   void BuildBuiltInSymbols();
   void LinkBuiltInSymbols();
   bool CreateScratchSymbols();
+  // What the program made beside its variables, released when the run
+  // is reset (src/symbols/symbol_release.cpp).
   void FreeTypeDefs();
+  void ReleaseMemoryBlocks();
   void ReleaseSymbolResources(Symbol* symbol);
   Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
   bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
@@ -343,23 +334,6 @@ class Interpreter {
   Symbol* LookUpName(char* name, Symbol* first);
   bool SelectElement(Symbol* symbol, char* indexText);
   Symbol* RunNameAsCommand(char* name, bool allowCall);
-  void ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted);
-  bool DeclareNames(ArgBlock* block, Symbol* list, int depth);
-  bool StoreAssignedValue(ArgBlock* block, int index, Symbol* target, unsigned char* destination,
-                          int32_t capacity);
-  bool CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size);
-  ArgBlock* RunSingleLineIf(ArgBlock* block, const char* thenToken);
-  // Attaches "name: TYPE, ..." as the routine's parameter templates.
-  bool DeclareSubParameters(Symbol* routine, char* parameterList);
-  // DECLARE with a library argument (src/commands/external).
-  ArgBlock* DeclareLibraryFunction(ArgBlock* block);
-  Symbol* CopyParameterTemplates(const Symbol* routine, Symbol*& head);
-  // lender: the caller's variable the parameter aliases, or null.
-  bool BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender);
-  Symbol* FindRoutine(const char* written);
-  bool RunCallBody(ArgBlock* block);
-  bool StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination);
-  bool StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
   int32_t DecodeCommandLine(ArgBlock* block, char* line);
   int32_t DecodeImplicitCall(ArgBlock* block, char* line, char* wordEnd);
   int32_t DecodeAssignment(ArgBlock* block, char* line, char* equals);
@@ -383,9 +357,7 @@ class Interpreter {
   void RegisterSymbol(Symbol* symbol);
   void ForgetSymbol(Symbol* symbol);
   void FreeSymbolStorage(Symbol* symbol);
-  // Calls active now. RETURN gives its frame back before it evaluates its
-  // value, so a call in that value nests without holding a frame: this
-  // count keeps such recursion within the same 512 calls.
+  // Calls active now (see ActiveCallCount).
   uint32_t activeCalls_ = 0;
   // Head records of the parameter lists of the active calls, innermost last.
   std::vector<Symbol*> activeCallHeads_;

@@ -4,9 +4,7 @@
 
 namespace linerun {
 
-// Opcode numbers, from the one table of commands (opcodes.def). Inside
-// Interpreter members the handlers still kept there hide these, so write
-// Opcode::OP_NAME there.
+// Opcode numbers, from the one table of commands (opcodes.def).
 enum Opcode : uint16_t {
 #define OPCODE(number, name, ...) name = number,
 #include "core/opcodes.def"

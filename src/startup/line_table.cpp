@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/command_handlers.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -131,7 +132,7 @@ bool Interpreter::DeclareLabelOfLine(ArgBlock* block, char* line) {
   *nameEnd = '\0';
   block->argCount = 1;
   block->argText = name;
-  const bool declared = OP_LABEL(block) != nullptr && errorCode == 0;
+  const bool declared = commands::Label(*this, block) != nullptr && errorCode == 0;
   *nameEnd = savedNameEnd;
   // The run skips a name-colon line: nothing after its colon ever runs.
   if (colonForm) line[0] = '\0';

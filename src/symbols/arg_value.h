@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "symbols/symbol.h"
+#include "core/symbol.h"
 
 namespace linerun {
 

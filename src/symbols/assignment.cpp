@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/clib.h"
+#include "core/command_handlers.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/cell.h"
@@ -103,37 +104,150 @@ int CopyWidth(TypeCode type) {
   }
 }
 
+// A number literal converted by the target's type: the integer types read
+// it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
+bool StoreNumberLiteral(Interpreter& in, const char* literal, Symbol* target, unsigned char* destination) {
+  switch (target->type) {
+    case CHAR: PutValue(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
+    case WORD: PutValue(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
+    case FLOAT: PutValue(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
+    case DOUBLE: PutValue(destination, std::strtod(literal, nullptr)); return true;
+    case INT64:
+    case UINT64:
+      if (literal[0] != '\0' && literal[1] == 'x') {
+        const double number = in.Evaluate(literal);
+        if (in.errorCode != 0) return false;
+        PutValue(destination, TruncateToInt64(number));
+      } else {
+        PutValue(destination, Atoi64(literal));
+      }
+      return true;
+    case UINT: PutValue(destination, Strtoul32(literal, nullptr, 0)); return true;
+    case INT: case MEMORY: case POINTER: case SYSTEM_0: case WINDOW: case DIALOG:
+      PutValue(destination, Strtol32(literal, nullptr, 0));
+      return true;
+    default:
+      // Strings, labels and the stream and instance cells take no number:
+      // a number in a stream's or instance's cell would forge a reference.
+      in.errorCode = kErrCannotStore;
+      return false;
+  }
+}
+
+bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity) {
+  const TypeCode type = target->type;
+  if (type == POINTER) {
+    if (from->type == POINTER) {
+      std::memcpy(destination, from->data, 4);
+      CopyPointerTarget(*target, *from);
+    } else {
+      PutValue(destination, in.handles().IssueAddress(from->data));
+      in.PointAt(*target, from);
+    }
+    return true;
+  }
+  if (from->type == type) {
+    if (type == STRING) {
+      CopyIntoString(destination, capacity, reinterpret_cast<const char*>(from->data));
+      return true;
+    }
+    if (type == USER_0) return in.CopyRecord(in.InstanceAt(destination), in.InstanceAt(from->data));
+    const int width = CopyWidth(type);
+    if (width == 0 || from->data == nullptr) {
+      in.errorCode = kErrCannotStore;
+      return false;
+    }
+    std::memmove(destination, from->data, static_cast<size_t>(width));
+    return true;
+  }
+  if (type == STRING && from->type == CHAR) {
+    destination[0] = GetValue<uint8_t>(from->data);
+    return true;
+  }
+  ArgValue value;
+  std::memset(&value, 0, sizeof value);
+  in.ReadSymbolValue(value, from, WANT_ANY);
+  if (in.errorCode != 0) return false;
+  if (!ConvertValue(destination, type, value)) {
+    in.errorCode = kErrCannotStore;
+    return false;
+  }
+  return true;
+}
+
+bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* target,
+                        unsigned char* destination, int32_t capacity) {
+  const TypeCode type = target->type;
+  char* source = SkipBlanks(block->args[index]);
+  const auto refuse = [&in](uint8_t code) {
+    in.errorCode = code;
+    return false;
+  };
+  if (destination == nullptr) return refuse(kErrCannotStore);
+  switch (block->kinds[index]) {
+    case ARG_NUMBER:
+      return StoreNumberLiteral(in, source, target, destination);
+    case ARG_STRING: {
+      ArgValue value;
+      if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
+      if (type == STRING) return CopyIntoString(destination, capacity, value.text), true;
+      if (type == CHAR) return PutValue(destination, static_cast<uint8_t>(value.text[0])), true;
+      return refuse(kErrCannotStore);
+    }
+    case ARG_NAME: {
+      Symbol* from = in.FindArg(block, index, true);
+      if (from == nullptr) return in.errorCode != 0 ? false : refuse(kErrGeneral);
+      return StoreFromSymbol(in, from, target, destination, capacity);
+    }
+    case ARG_EXPRESSION: {
+      // The slot's own text when it has no leading blanks, so that its
+      // kept form (if any) is what is evaluated.
+      const double number = source == block->args[index] ? in.EvaluateArg(block, index) : in.Evaluate(source);
+      if (in.errorCode != 0) return false;
+      if (type == STRING) {
+        if (!in.stringResult) return refuse(kErrCannotStore);
+        return CopyIntoString(destination, capacity, reinterpret_cast<const char*>(in.sysString->data)), true;
+      }
+      if (in.stringResult) return refuse(kErrCannotStore);
+      if (type == POINTER) {
+        std::memcpy(destination, in.sysPointer->data, 4);
+        CopyPointerTarget(*target, *in.sysPointer);
+        return true;
+      }
+      return StoreNumber(destination, type, number) || refuse(kErrCannotStore);
+    }
+    default:
+      return refuse(kErrGeneral);
+  }
+}
+
 }  // namespace
 
-ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
-  if (block->argCount < 2) {
-    errorCode = kErrArgumentCount;
-    return nullptr;
-  }
+ArgBlock* commands::Assign(Interpreter& in, ArgBlock* block) {
   char* targetText = block->args[0];
   uint8_t failure = 0;
-  Symbol* target = ProbeSymbol(targetText, true, failure);
+  Symbol* target = in.ProbeArg(block, 0, true, failure);
   if (target == nullptr) {
     // Only a plain name is created: an element, a member or a pointer's
     // target ("#p") that cannot be found is an error, not a new variable.
-    const bool mayCreate = autoDeclare && failure != kErrIndexRange &&
+    const bool mayCreate = in.autoDeclare && failure != kErrIndexRange &&
                            std::strpbrk(SkipBlanks(targetText), "[.#") == nullptr;
     if (!mayCreate) {
-      errorCode = failure;
+      in.errorCode = failure;
       return nullptr;
     }
     const TypeCode type = TypeForNewTarget(block->kinds[1], SkipBlanks(block->args[1]), targetText);
-    target = CreateSymbol(targetText, type, 1, nullptr);
+    target = in.CreateSymbol(targetText, type, 1, nullptr);
     if (target == nullptr) return nullptr;
     // Made here rather than found, yet written after its sources run.
-    Hold(target);
+    in.Hold(target);
   }
   if (target->isConst) {
-    errorCode = kErrAssignToConstant;
+    in.errorCode = kErrAssignToConstant;
     return nullptr;
   }
   if (block->argCount > 2 && !target->hasBlock) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
   // Sources may look the target up again (a[1] = a[2]) and move its data
@@ -152,135 +266,20 @@ ArgBlock* Interpreter::OP_ASSIGN(ArgBlock* block) {
   // A target without storage (a by-reference parameter given no argument)
   // takes nothing; no address is computed from its missing data.
   if (first == nullptr) {
-    errorCode = kErrCannotStore;
+    in.errorCode = kErrCannotStore;
     return nullptr;
   }
   for (int k = 1; k < block->argCount; ++k) {
     unsigned char* destination = first + (k - 1) * step;
     const int64_t needed = isString ? capacity : ElementSize(target->type);
     if (target->hasBlock && (destination < target->base || destination + needed > target->base + blockEnd)) {
-      errorCode = kErrBeyondEnd;
+      in.errorCode = kErrBeyondEnd;
       return nullptr;
     }
-    if (!StoreAssignedValue(block, k, target, destination, capacity)) return nullptr;
+    if (!StoreAssignedValue(in, block, k, target, destination, capacity)) return nullptr;
   }
   target->data = first;
   return block;
-}
-
-bool Interpreter::StoreAssignedValue(ArgBlock* block, int index, Symbol* target,
-                                     unsigned char* destination, int32_t capacity) {
-  const TypeCode type = target->type;
-  char* source = SkipBlanks(block->args[index]);
-  const auto refuse = [this](uint8_t code) {
-    errorCode = code;
-    return false;
-  };
-  if (destination == nullptr) return refuse(kErrCannotStore);
-  switch (block->kinds[index]) {
-    case ARG_NUMBER:
-      return StoreNumberLiteral(source, target, destination);
-    case ARG_STRING: {
-      ArgValue value;
-      if (!GetArgValue(value, block, index, WANT_ANY)) return false;
-      if (type == STRING) return CopyIntoString(destination, capacity, value.text), true;
-      if (type == CHAR) return PutValue(destination, static_cast<uint8_t>(value.text[0])), true;
-      return refuse(kErrCannotStore);
-    }
-    case ARG_NAME: {
-      Symbol* from = FindSymbol(source, nullptr, true);
-      if (from == nullptr) return errorCode != 0 ? false : refuse(kErrGeneral);
-      return StoreFromSymbol(from, target, destination, capacity);
-    }
-    case ARG_EXPRESSION: {
-      const double number = Evaluate(source);
-      if (errorCode != 0) return false;
-      if (type == STRING) {
-        if (!stringResult) return refuse(kErrCannotStore);
-        return CopyIntoString(destination, capacity, reinterpret_cast<const char*>(sysString->data)), true;
-      }
-      if (stringResult) return refuse(kErrCannotStore);
-      if (type == POINTER) {
-        std::memcpy(destination, sysPointer->data, 4);
-        CopyPointerTarget(*target, *sysPointer);
-        return true;
-      }
-      return StoreNumber(destination, type, number) || refuse(kErrCannotStore);
-    }
-    default:
-      return refuse(kErrGeneral);
-  }
-}
-
-// A number literal converted by the target's type: the integer types read
-// it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
-bool Interpreter::StoreNumberLiteral(const char* literal, Symbol* target, unsigned char* destination) {
-  switch (target->type) {
-    case CHAR: PutValue(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
-    case WORD: PutValue(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
-    case FLOAT: PutValue(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
-    case DOUBLE: PutValue(destination, std::strtod(literal, nullptr)); return true;
-    case INT64:
-    case UINT64:
-      if (literal[0] != '\0' && literal[1] == 'x') {
-        const double number = Evaluate(literal);
-        if (errorCode != 0) return false;
-        PutValue(destination, TruncateToInt64(number));
-      } else {
-        PutValue(destination, Atoi64(literal));
-      }
-      return true;
-    case UINT: PutValue(destination, Strtoul32(literal, nullptr, 0)); return true;
-    case INT: case MEMORY: case POINTER: case SYSTEM_0: case WINDOW: case DIALOG:
-      PutValue(destination, Strtol32(literal, nullptr, 0));
-      return true;
-    default:
-      // Strings, labels and the stream and instance cells take no number:
-      // a number in a stream's or instance's cell would forge a reference.
-      errorCode = kErrCannotStore;
-      return false;
-  }
-}
-
-bool Interpreter::StoreFromSymbol(Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity) {
-  const TypeCode type = target->type;
-  if (type == POINTER) {
-    if (from->type == POINTER) {
-      std::memcpy(destination, from->data, 4);
-      CopyPointerTarget(*target, *from);
-    } else {
-      PutValue(destination, handles_.IssueAddress(from->data));
-      PointAt(*target, from);
-    }
-    return true;
-  }
-  if (from->type == type) {
-    if (type == STRING) {
-      CopyIntoString(destination, capacity, reinterpret_cast<const char*>(from->data));
-      return true;
-    }
-    if (type == USER_0) return CopyRecord(InstanceAt(destination), InstanceAt(from->data));
-    const int width = CopyWidth(type);
-    if (width == 0 || from->data == nullptr) {
-      errorCode = kErrCannotStore;
-      return false;
-    }
-    std::memmove(destination, from->data, static_cast<size_t>(width));
-    return true;
-  }
-  if (type == STRING && from->type == CHAR) {
-    destination[0] = GetValue<uint8_t>(from->data);
-    return true;
-  }
-  ArgValue value;
-  std::memset(&value, 0, sizeof value);
-  ReadSymbolValue(value, from, WANT_ANY);
-  if (errorCode != 0) return false;
-  if (!ConvertValue(destination, type, value)) {
-    errorCode = kErrCannotStore;
-    return false;
-  }
-  return true;
 }
 
 }  // namespace linerun

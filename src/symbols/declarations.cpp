@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/command_handlers.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -29,6 +30,43 @@ char* TypeWordOf(ArgBlock* block, char*& typeEnd) {
   return word;
 }
 
+// Declares every name of a declaration line into `list` (null: the current
+// chain), all with the type written after the last argument's colon.
+bool DeclareNames(Interpreter& in, ArgBlock* block, Symbol* list, int depth) {
+  if (block->argCount == 0) {
+    in.errorCode = kErrGeneral;
+    return false;
+  }
+  char* typeEnd = nullptr;
+  char* typeWord = TypeWordOf(block, typeEnd);
+  if (typeWord == nullptr) {
+    in.errorCode = kErrGeneral;
+    return false;
+  }
+  const char savedTypeEnd = *typeEnd;
+  *typeEnd = '\0';
+  const int builtIn = TypeFromName(typeWord);
+  const TypeDef* userType = builtIn < 0 ? FindTypeDef(in.userTypes, typeWord) : nullptr;
+  *typeEnd = savedTypeEnd;
+  if (builtIn < 0 && userType == nullptr) {
+    in.errorCode = kErrUndefinedType;
+    return false;
+  }
+  for (int i = 0; i < block->argCount; ++i) {
+    char* name = block->args[i];
+    char* colon = std::strchr(name, ':');
+    const char savedColon = colon != nullptr ? *colon : '\0';
+    if (colon != nullptr) *colon = '\0';
+    const TypeCode type = builtIn >= 0 ? static_cast<TypeCode>(builtIn) : USER_0;
+    Symbol* symbol = in.CreateSymbol(name, type, 1, list);
+    if (colon != nullptr) *colon = savedColon;
+    if (symbol != nullptr && userType != nullptr && !in.DeclareInstances(symbol, userType, depth)) {
+      return false;
+    }
+  }
+  return in.errorCode == 0;
+}
+
 }  // namespace
 
 const TypeDef* FindTypeDef(const TypeDef* first, const char* name) {
@@ -45,45 +83,8 @@ Symbol* Interpreter::InstanceAt(const unsigned char* cell) const {
   return static_cast<Symbol*>(handles_.Resolve(handle, HandleKind::Instance));
 }
 
-ArgBlock* Interpreter::OP_DECLARE_VARIABLES(ArgBlock* block) {
-  return DeclareNames(block, nullptr, 0) ? block : nullptr;
-}
-
-// Declares every name of a declaration line into `list` (null: the current
-// chain), all with the type written after the last argument's colon.
-bool Interpreter::DeclareNames(ArgBlock* block, Symbol* list, int depth) {
-  if (block->argCount == 0) {
-    errorCode = kErrGeneral;
-    return false;
-  }
-  char* typeEnd = nullptr;
-  char* typeWord = TypeWordOf(block, typeEnd);
-  if (typeWord == nullptr) {
-    errorCode = kErrGeneral;
-    return false;
-  }
-  const char savedTypeEnd = *typeEnd;
-  *typeEnd = '\0';
-  const int builtIn = TypeFromName(typeWord);
-  const TypeDef* userType = builtIn < 0 ? FindTypeDef(userTypes, typeWord) : nullptr;
-  *typeEnd = savedTypeEnd;
-  if (builtIn < 0 && userType == nullptr) {
-    errorCode = kErrUndefinedType;
-    return false;
-  }
-  for (int i = 0; i < block->argCount; ++i) {
-    char* name = block->args[i];
-    char* colon = std::strchr(name, ':');
-    const char savedColon = colon != nullptr ? *colon : '\0';
-    if (colon != nullptr) *colon = '\0';
-    const TypeCode type = builtIn >= 0 ? static_cast<TypeCode>(builtIn) : USER_0;
-    Symbol* symbol = CreateSymbol(name, type, 1, list);
-    if (colon != nullptr) *colon = savedColon;
-    if (symbol != nullptr && userType != nullptr && !DeclareInstances(symbol, userType, depth)) {
-      return false;
-    }
-  }
-  return errorCode == 0;
+ArgBlock* commands::DeclareVariables(Interpreter& in, ArgBlock* block) {
+  return DeclareNames(in, block, nullptr, 0) ? block : nullptr;
 }
 
 // Gives each element of a new user-type variable its own instance: a head
@@ -118,7 +119,7 @@ bool Interpreter::DeclareInstances(Symbol* symbol, const TypeDef* type, int dept
         errorCode = kErrGeneral;
         ok = false;
       } else {
-        ok = DeclareNames(body, head, depth + 1);
+        ok = DeclareNames(*this, body, head, depth + 1);
       }
     }
   }
@@ -126,35 +127,31 @@ bool Interpreter::DeclareInstances(Symbol* symbol, const TypeDef* type, int dept
   return ok;
 }
 
-ArgBlock* Interpreter::OP_DEFINE_TYPE(ArgBlock* block) {
-  if (block->argCount != 1 && block->argCount != 2) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
-  const int64_t found = FindBlockEnd(currentLine, BlockKind::kType);
+ArgBlock* commands::DefineType(Interpreter& in, ArgBlock* block) {
+  const int64_t found = in.FindBlockEnd(in.currentLine, BlockKind::kType);
   if (found < 0) {
-    errorCode = kErrBadTypeBody;
+    in.errorCode = kErrBadTypeBody;
     return nullptr;
   }
   const auto end = static_cast<uint32_t>(found);
   int32_t packing = kDefaultPacking;
   if (block->argCount == 2) {
     ArgValue value;
-    if (!GetArgValue(value, block, 1, INT)) return nullptr;
+    if (!in.GetArgValue(value, block, 1, INT)) return nullptr;
     packing = value.intValue;
   }
   auto* type = static_cast<TypeDef*>(std::calloc(1, sizeof(TypeDef)));
   if (type == nullptr) {
-    errorCode = kErrNoMemory;
+    in.errorCode = kErrNoMemory;
     return nullptr;
   }
   const char* name = SkipBlanks(block->args[0]);
   const size_t length = std::min(std::strcspn(name, " \t"), static_cast<size_t>(kMaxTypeDefNameLength));
   std::memcpy(type->name, name, length);
-  type->firstLine = currentLine + 1;
+  type->firstLine = in.currentLine + 1;
   type->lastLine = end - 1;
   type->packing = packing;
-  TypeDef** link = &userTypes;
+  TypeDef** link = &in.userTypes;
   TypeDef* previous = nullptr;
   while (*link != nullptr) {
     previous = *link;
@@ -162,27 +159,23 @@ ArgBlock* Interpreter::OP_DEFINE_TYPE(ArgBlock* block) {
   }
   type->prev = previous;
   *link = type;
-  currentLine = end;
+  in.currentLine = end;
   return block;
 }
 
 // Labels and SUB entries. The first definition of a name wins, so a
 // repeated label is no error; a name held by anything else is.
-ArgBlock* Interpreter::OP_LABEL(ArgBlock* block) {
-  if (block->argCount != 1) {
-    errorCode = kErrGeneral;
-    return nullptr;
-  }
+ArgBlock* commands::Label(Interpreter& in, ArgBlock* block) {
   uint8_t failure = 0;
-  Symbol* existing = ProbeSymbol(block->argText, false, failure);
+  Symbol* existing = in.ProbeSymbol(block->argText, false, failure);
   if (existing != nullptr) {
     if (existing->type == LABEL_0) return block;
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
-  Symbol* label = CreateSymbol(block->argText, LABEL_0, 0, nullptr);
+  Symbol* label = in.CreateSymbol(block->argText, LABEL_0, 0, nullptr);
   if (label == nullptr) return nullptr;
-  label->line = static_cast<int32_t>(currentLine);
+  label->line = static_cast<int32_t>(in.currentLine);
   return block;
 }
 

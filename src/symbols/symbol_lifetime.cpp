@@ -30,7 +30,8 @@ void Interpreter::PointAt(Symbol& pointer, Symbol* target) {
     liveSymbols_[target->serial] = target;
     target->isPointee = 1;
   }
-  linerun::PointAt(pointer, target);
+  pointer.target = target;
+  pointer.targetSerial = target != nullptr ? target->serial : 0;
 }
 
 void Interpreter::ForgetSymbol(Symbol* symbol) {

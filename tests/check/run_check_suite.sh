@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # `linerun check` over the project's own programs: the examples, the program
-# tests and, when the shared directory lies beside the checkout, the
-# benchmark programs. It must report exactly the diagnostics of allowed.txt,
+# tests, the benchmark programs of bench/programs and, when the shared
+# directory lies beside the checkout, the shared benchmark kernels. It must report exactly the diagnostics of allowed.txt,
 # each of which marks a mistake that its program makes on purpose.
 set -u
 tool=$1
 root=$2
 cd "$root" || exit 1
-files=(examples/*.bas tests/programs/*.bas)
+files=(examples/*.bas tests/programs/*.bas bench/programs/*.bas)
 if [ -d ../shared/perf ]; then
   files+=(../shared/perf/*.bas)
 else

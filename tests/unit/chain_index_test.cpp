@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "symbols/chain_index.h"
-#include "symbols/name_ids.h"
-#include "symbols/symbol.h"
+#include "core/chain_index.h"
+#include "core/name_ids.h"
+#include "core/symbol.h"
 
 namespace linerun {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/command_handlers.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "test_support.h"
@@ -33,7 +34,7 @@ class DecoderTest : public ::testing::Test {
       ArgBlock block{};
       block.argCount = 1;
       block.argText = text.data();
-      ASSERT_NE(interpreter_.OP_LABEL(&block), nullptr);
+      ASSERT_NE(commands::Label(interpreter_, &block), nullptr);
     }
   }
 

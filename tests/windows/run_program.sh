@@ -6,6 +6,10 @@
 # its names: _environ for environ), and
 # where the Windows build differs by design, tests/windows/expected/NAME.*
 # holds what it must print instead.
+# The Linux script does the checking, its reference pass included: a second
+# run with LINERUN_REFERENCE=1, which Wine hands on to the Windows program
+# (run_bound_test.sh shows that it arrives), must match the first in every
+# byte, files left in the working directory too.
 set -u
 tool=$1
 program=$(realpath "$2")

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/constants.h"
+#include "core/types.h"
 #include "linerun/keywords.h"
-#include "symbols/types.h"
 
 namespace linerun::generate {
 namespace {

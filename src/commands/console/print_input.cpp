@@ -122,10 +122,6 @@ ArgBlock* commands::Print(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::InputLine(Interpreter& in, ArgBlock* block) {
-  if (block->argCount == 0) {
-    in.errorCode = kErrArgumentCount;
-    return nullptr;
-  }
   int targetIndex = 0;
   if (*SkipBlanks(block->args[0]) == '"') {
     if (block->argCount < 2) {
@@ -138,7 +134,7 @@ ArgBlock* commands::InputLine(Interpreter& in, ArgBlock* block) {
     if (!prompt.empty()) platform::Write(platform::StandardOutput(), prompt.data(), prompt.size());
     targetIndex = 1;
   }
-  Symbol* target = in.FindSymbol(block->args[targetIndex], nullptr, false);
+  Symbol* target = in.FindArg(block, targetIndex, false);
   if (target == nullptr) return nullptr;
   platform::FlushStandardOutput();
   char line[kInputLineSize];

@@ -1,6 +1,9 @@
 // Two-way conditionals and multi-way selection.
 #include <cstring>
 
+#include "commands/control/conditionals.h"
+
+#include "core/command_handlers.h"
 #include "core/control_frames.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
@@ -9,161 +12,190 @@
 namespace linerun {
 namespace {
 
-// A single-line IF runs its statement from a private copy of this size;
-// a longer statement is refused.
-constexpr size_t kStatementSize = 1024;
-// A selection tests "selector=case" built in one argument slot.
-constexpr size_t kCaseTestSize = kSlotSize;
+IfText::Statement ReadStatement(const char* start, const char* end) {
+  while (start < end && IsWhiteSpace(*start)) ++start;
+  IfText::Statement statement;
+  statement.present = true;
+  statement.text = std::string_view(start, static_cast<size_t>(end - start));
+  statement.fits = statement.text.size() < kStatementSize;
+  return statement;
+}
+
+// The parts of an IF read from its text on every run.
+class TextIfParts final : public IfParts {
+ public:
+  explicit TextIfParts(const IfText& text) : text_(text) {}
+  double EvaluateCondition(Interpreter& in) override {
+    char condition[kSlotSize];
+    std::memcpy(condition, text_.condition.data(), text_.condition.size());
+    condition[text_.condition.size()] = '\0';
+    return in.Evaluate(condition);
+  }
+  ArgBlock* RunStatement(Interpreter& in, ArgBlock* block, const IfText::Statement& statement) override {
+    char copy[kStatementSize];
+    std::memcpy(copy, statement.text.data(), statement.text.size());
+    copy[statement.text.size()] = '\0';
+    return in.RunText(copy, block, {.dropOwnHolds = true});
+  }
+
+ private:
+  const IfText& text_;
+};
+
+// Each case tested as the expression "selector=case text", built anew.
+class TextCaseTests final : public CaseTests {
+ public:
+  explicit TextCaseTests(const ArgBlock* block) {
+    CopyText(selector_, block->argCount > 0 ? block->args[0] : "", kCaseTestSize - 1);
+    selectorLength_ = std::strlen(selector_);
+  }
+  double Test(Interpreter& in, uint32_t caseLine) override {
+    const char* caseText = CaseText(in, caseLine);
+    char test[kCaseTestSize];
+    if (selectorLength_ + 1 + std::strlen(caseText) >= sizeof test) {
+      in.errorCode = kErrGeneral;
+      return 0;
+    }
+    std::memcpy(test, selector_, selectorLength_);
+    test[selectorLength_] = '=';
+    std::strcpy(test + selectorLength_ + 1, caseText);
+    return in.Evaluate(test);
+  }
+
+ private:
+  char selector_[kCaseTestSize];
+  size_t selectorLength_ = 0;
+};
 
 }  // namespace
 
-// The condition of an IF: its argument text up to `end` (the THEN token,
-// or the end of the line) and never past the first top-level comma, as the
-// line's first argument would hold it.
-bool Interpreter::CopyConditionText(const ArgBlock* block, const char* end, char* out, size_t size) {
-  const char* start = block->argText;
-  char* comma = FindTopLevel(block->argText, ',', true, true);
+IfText ReadIfText(char* argText) {
+  IfText text;
+  const char* thenToken = std::strstr(argText, kThenToken.c_str());
+  text.singleLine = thenToken != nullptr;
+  const char* end = thenToken != nullptr ? thenToken : argText + std::strlen(argText);
+  const char* comma = FindTopLevel(argText, ',', true, true);
   if (comma != nullptr && comma < end) end = comma;
-  const size_t length = static_cast<size_t>(end - start);
-  if (length >= size) {
-    errorCode = kErrGeneral;
-    return false;
+  text.condition = std::string_view(argText, static_cast<size_t>(end - argText));
+  text.conditionFits = text.condition.size() < kSlotSize;
+  if (!text.singleLine) return text;
+  const char* afterThen = thenToken + kTokenLength;
+  const char* elseToken = std::strstr(afterThen, kElseToken.c_str());
+  text.whenTrue = ReadStatement(afterThen, elseToken != nullptr ? elseToken : afterThen + std::strlen(afterThen));
+  if (elseToken != nullptr) {
+    const char* afterElse = elseToken + kTokenLength;
+    text.whenFalse = ReadStatement(afterElse, afterElse + std::strlen(afterElse));
   }
-  std::memcpy(out, start, length);
-  out[length] = '\0';
-  return true;
+  return text;
 }
 
-ArgBlock* Interpreter::OP_IF(ArgBlock* block) {
-  const char* thenToken = std::strstr(block->argText, kThenToken.c_str());
-  if (thenToken != nullptr) return RunSingleLineIf(block, thenToken);
-  char condition[kSlotSize];
-  if (!CopyConditionText(block, block->argText + std::strlen(block->argText), condition, sizeof condition)) {
+// A block IF whose condition fails goes on after its top-level ELSE or its
+// END IF. IF cond THEN statement [ELSE statement]: the chosen statement
+// runs as a line of its own through the same block, so a jump, an end, a
+// return or an error in it acts as it would on its own line.
+ArgBlock* RunIf(Interpreter& in, ArgBlock* block, const IfText& text, IfParts& parts) {
+  if (!text.conditionFits) {
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
-  const double value = Evaluate(condition);
-  if (errorCode != 0) return nullptr;
-  if (value != 0.0) return block;
-  const int64_t end = FindBlockEnd(currentLine, BlockKind::kIfFalse);
-  if (end < 0) {
-    errorCode = kErrNoEndIf;
-    return nullptr;
-  }
-  currentLine = static_cast<uint32_t>(end);
-  return block;
-}
-
-// IF cond THEN statement [ELSE statement]: the chosen statement runs as a
-// line of its own through the same block, so a jump, an end, a return or
-// an error in it acts as it would on its own line.
-ArgBlock* Interpreter::RunSingleLineIf(ArgBlock* block, const char* thenToken) {
-  char condition[kSlotSize];
-  if (!CopyConditionText(block, thenToken, condition, sizeof condition)) return nullptr;
-  const double value = Evaluate(condition);
-  if (errorCode != 0) return nullptr;
-  const char* elseToken = std::strstr(thenToken + kTokenLength, kElseToken.c_str());
-  const char* start;
-  const char* end;
-  if (value != 0.0) {
-    start = thenToken + kTokenLength;
-    end = elseToken != nullptr ? elseToken : start + std::strlen(start);
-  } else if (elseToken != nullptr) {
-    start = elseToken + kTokenLength;
-    end = start + std::strlen(start);
-  } else {
+  const double value = parts.EvaluateCondition(in);
+  if (in.errorCode != 0) return nullptr;
+  if (!text.singleLine) {
+    if (value != 0.0) return block;
+    const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kIfFalse);
+    if (end < 0) {
+      in.errorCode = kErrNoEndIf;
+      return nullptr;
+    }
+    in.currentLine = static_cast<uint32_t>(end);
     return block;
   }
-  while (start < end && IsWhiteSpace(*start)) ++start;
-  const size_t length = static_cast<size_t>(end - start);
-  char statement[kStatementSize];
-  if (length >= sizeof statement) {
-    errorCode = kErrGeneral;
+  const IfText::Statement& statement = value != 0.0 ? text.whenTrue : text.whenFalse;
+  if (!statement.present) return block;
+  if (!statement.fits) {
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
-  std::memcpy(statement, start, length);
-  statement[length] = '\0';
-  if (length == 0) return block;
+  if (statement.text.empty()) return block;
   // The condition is read: what it looked up may go (IF x THEN ERASE x).
-  return RunText(statement, block, {.dropOwnHolds = true});
+  return parts.RunStatement(in, block, statement);
 }
 
-ArgBlock* Interpreter::OP_ELSE(ArgBlock* block) {
-  const int64_t end = FindBlockEnd(currentLine, BlockKind::kElse);
+ArgBlock* commands::If(Interpreter& in, ArgBlock* block) {
+  const IfText text = ReadIfText(block->argText);
+  TextIfParts parts(text);
+  return RunIf(in, block, text, parts);
+}
+
+ArgBlock* commands::Else(Interpreter& in, ArgBlock* block) {
+  const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kElse);
   if (end < 0) {
-    errorCode = kErrElseWithoutEndIf;
+    in.errorCode = kErrElseWithoutEndIf;
     return nullptr;
   }
-  currentLine = static_cast<uint32_t>(end);
+  in.currentLine = static_cast<uint32_t>(end);
   return block;
 }
 
-ArgBlock* Interpreter::OP_SELECT(ArgBlock* block) {
-  const int64_t end = FindBlockEnd(currentLine, BlockKind::kSelect);
+// The selection's own lines: a nested selection is passed over whole.
+// Before a case matches, each CASE is tested in turn and a CASE ELSE is
+// remembered; once one has matched, the first line of its body (any line
+// that is no case) is where the run goes on.
+ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests) {
+  const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kSelect);
   if (end < 0) {
-    errorCode = kErrNoEndSelect;
+    in.errorCode = kErrNoEndSelect;
     return nullptr;
   }
-  if (!PushFrame(static_cast<int32_t>(end), kSelectMark)) {
-    errorCode = kErrControlStackFull;
+  if (!in.PushFrame(static_cast<int32_t>(end), kSelectMark)) {
+    in.errorCode = kErrControlStackFull;
     return nullptr;
   }
-  // Each case is tested as the expression "selector=case text".
-  char selector[kCaseTestSize];
-  CopyText(selector, block->argCount > 0 ? block->args[0] : "", kCaseTestSize - 1);
-  const size_t selectorLength = std::strlen(selector);
-  // The selection's own lines: a nested selection is passed over whole.
-  // Before a case matches, each CASE is tested in turn and a CASE ELSE is
-  // remembered; once one has matched, the first line of its body (any line
-  // that is no case) is where the run goes on.
   double matched = 0.0;
   int64_t defaultLine = -1;
-  for (uint32_t index = currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
-    const int opcode = LineOpcodeAt(index);
+  for (uint32_t index = in.currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
+    const int opcode = in.LineOpcodeAt(index);
     if (opcode == Opcode::OP_CASE) {
       if (matched != 0.0) continue;
-      const char* caseText = lineStarts[index] + kTokenLength;
-      char test[kCaseTestSize];
-      if (selectorLength + 1 + std::strlen(caseText) >= sizeof test) {
-        errorCode = kErrGeneral;
-        return nullptr;
-      }
-      std::memcpy(test, selector, selectorLength);
-      test[selectorLength] = '=';
-      std::strcpy(test + selectorLength + 1, caseText);
-      matched = Evaluate(test);
-      if (errorCode != 0) return nullptr;
+      matched = tests.Test(in, index);
+      if (in.errorCode != 0) return nullptr;
     } else if (opcode == Opcode::OP_CASE_ELSE) {
       if (matched == 0.0) defaultLine = index;
     } else if (matched != 0.0) {
-      currentLine = index - 1;
+      in.currentLine = index - 1;
       return block;
     } else if (opcode == Opcode::OP_SELECT) {
-      const int64_t nestedEnd = FindBlockEnd(index, BlockKind::kSelect);
+      const int64_t nestedEnd = in.FindBlockEnd(index, BlockKind::kSelect);
       if (nestedEnd < 0) break;
       index = static_cast<uint32_t>(nestedEnd);
     }
   }
-  if (matched == 0.0 && defaultLine >= 0) currentLine = static_cast<uint32_t>(defaultLine);
+  if (matched == 0.0 && defaultLine >= 0) in.currentLine = static_cast<uint32_t>(defaultLine);
   return block;
+}
+
+ArgBlock* commands::Select(Interpreter& in, ArgBlock* block) {
+  TextCaseTests tests(block);
+  return RunSelect(in, block, tests);
 }
 
 // A case line reached by running ends the previous case's body: leave the
 // selection, continuing after its END SELECT.
-ArgBlock* Interpreter::OP_CASE(ArgBlock* block) {
-  if (PopControl() != kSelectMark) {
-    errorCode = kErrCaseOutsideSelect;
+ArgBlock* commands::Case(Interpreter& in, ArgBlock* block) {
+  if (in.PopControl() != kSelectMark) {
+    in.errorCode = kErrCaseOutsideSelect;
     return nullptr;
   }
-  currentLine = static_cast<uint32_t>(PopControl());
+  in.currentLine = static_cast<uint32_t>(in.PopControl());
   return block;
 }
 
-ArgBlock* Interpreter::OP_END_SELECT(ArgBlock* block) {
-  if (PopControl() != kSelectMark) {
-    errorCode = kErrEndSelectOutsideSelect;
+ArgBlock* commands::EndSelect(Interpreter& in, ArgBlock* block) {
+  if (in.PopControl() != kSelectMark) {
+    in.errorCode = kErrEndSelectOutsideSelect;
     return nullptr;
   }
-  PopControl();
+  in.PopControl();
   return block;
 }
 

@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "commands/control/routines.h"
+#include "commands/external/library_declare.h"
 #include "core/control_frames.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/cell.h"
+#include "core/command_handlers.h"
 #include "core/interpreter.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
@@ -99,39 +102,39 @@ void BorrowStorage(Symbol* parameter, const Symbol* variable) {
 
 }  // namespace
 
-ArgBlock* Interpreter::OP_DECLARE_ROUTINE(ArgBlock* block) {
+ArgBlock* commands::DeclareRoutine(Interpreter& in, ArgBlock* block) {
   // The form that names a library belongs with the library calls.
-  if (block->argCount >= 2) return DeclareLibraryFunction(block);
+  if (block->argCount >= 2) return DeclareLibraryFunction(in, block);
   if (block->argCount != 1) {
-    errorCode = kErrArgumentCount;
+    in.errorCode = kErrArgumentCount;
     return nullptr;
   }
   char* text = block->args[0];
   char* open = std::strchr(text, '(');
   char* close = open != nullptr ? std::strrchr(open, ')') : nullptr;
   if (close == nullptr) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
   *open = '\0';
   if (char* bar = std::strchr(text, '|')) *bar = '\0';
-  Symbol* routine = FindSymbol(text, nullptr, true);
+  Symbol* routine = in.FindSymbol(text, nullptr, true);
   if (routine == nullptr) return nullptr;
   if (routine->type != LABEL_0) return block;
   if (routine->params != nullptr) {
-    errorCode = kErrDuplicateParameter;
+    in.errorCode = kErrDuplicateParameter;
     return nullptr;
   }
   *close = '\0';
-  return DeclareSubParameters(routine, open + 1) ? block : nullptr;
+  return DeclareSubParameters(in, routine, open + 1) ? block : nullptr;
 }
 
 // Each parameter "name: TYPE" becomes a template in the routine's list;
 // calls work on copies of the templates.
-bool Interpreter::DeclareSubParameters(Symbol* routine, char* parameterList) {
+bool DeclareSubParameters(Interpreter& in, Symbol* routine, char* parameterList) {
   auto* head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
   if (head == nullptr) {
-    errorCode = kErrNoMemory;
+    in.errorCode = kErrNoMemory;
     return false;
   }
   head->isParam = 1;
@@ -139,19 +142,19 @@ bool Interpreter::DeclareSubParameters(Symbol* routine, char* parameterList) {
   char line[kSlotSize];
   const size_t listLength = std::strlen(parameterList);
   if (listLength + kTokenLength + 2 > sizeof line) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return false;
   }
   std::memcpy(line, MakeToken(Opcode::OP_DECLARE_VARIABLES).c_str(), kTokenLength);
   line[kTokenLength] = ' ';
   std::memcpy(line + 4, parameterList, listLength + 1);
-  if (DecodeLine(nestedArgs, line) != 0) return false;
+  if (in.DecodeLine(in.nestedArgs, line) != 0) return false;
   if (*SkipBlanks(parameterList) == '\0') return true;
-  for (int i = 0; i < nestedArgs->argCount; ++i) {
-    char* parameter = nestedArgs->args[i];
+  for (int i = 0; i < in.nestedArgs->argCount; ++i) {
+    char* parameter = in.nestedArgs->args[i];
     char* colon = std::strchr(parameter, ':');
     if (colon == nullptr) {
-      errorCode = kErrGeneral;
+      in.errorCode = kErrGeneral;
       return false;
     }
     *colon = '\0';
@@ -163,7 +166,7 @@ bool Interpreter::DeclareSubParameters(Symbol* routine, char* parameterList) {
     const TypeCode type = known >= 0 ? static_cast<TypeCode>(known) : USER_0;
     const bool isArray = std::strchr(parameter, '[') != nullptr;
     const bool hasStorage = ParameterHasStorage(type, isArray);
-    Symbol* templateSymbol = CreateSymbol(parameter, type, hasStorage ? 1 : 0, head);
+    Symbol* templateSymbol = in.CreateSymbol(parameter, type, hasStorage ? 1 : 0, head);
     if (templateSymbol == nullptr) return false;
     templateSymbol->isParam = 1;
     if (!hasStorage) templateSymbol->isBorrowed = 1;
@@ -171,21 +174,23 @@ bool Interpreter::DeclareSubParameters(Symbol* routine, char* parameterList) {
   return true;
 }
 
+namespace {
+
 // A fresh copy of each template for one call, in a list of its own; null
 // (with head null) for a routine without parameters.
-Symbol* Interpreter::CopyParameterTemplates(const Symbol* routine, Symbol*& head) {
+Symbol* CopyParameterTemplates(Interpreter& in, const Symbol* routine, Symbol*& head) {
   head = nullptr;
   if (routine->params == nullptr || routine->params->next == nullptr) return nullptr;
   head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
   if (head == nullptr) {
-    errorCode = kErrNoMemory;
+    in.errorCode = kErrNoMemory;
     return nullptr;
   }
   head->isParam = 1;
   for (const Symbol* original = routine->params->next; original != nullptr; original = original->next) {
     char name[kSymbolNameSize];
     std::memcpy(name, original->name, sizeof name);
-    Symbol* copy = CreateSymbol(name, original->type, original->count != 0 ? 1 : 0, head);
+    Symbol* copy = in.CreateSymbol(name, original->type, original->count != 0 ? 1 : 0, head);
     if (copy == nullptr) return head->next;
     copy->capacity = original->capacity;
     copy->stride = original->stride;
@@ -198,12 +203,12 @@ Symbol* Interpreter::CopyParameterTemplates(const Symbol* routine, Symbol*& head
   return head->next;
 }
 
-bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter, Symbol*& lender) {
+bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter, Symbol*& lender) {
   lender = nullptr;
   ArgValue value;
-  if (!GetArgValue(value, block, index, WANT_ANY)) return false;
-  const auto refuse = [this](uint8_t code) {
-    errorCode = code;
+  if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
+  const auto refuse = [&in](uint8_t code) {
+    in.errorCode = code;
     return false;
   };
   Symbol* variable = value.symbol;
@@ -246,7 +251,7 @@ bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter, Sy
       if (variable->type == POINTER) {
         CopyPointerTarget(*parameter, *variable);
       } else {
-        PointAt(*parameter, variable);
+        in.PointAt(*parameter, variable);
       }
       return true;
     default:
@@ -254,119 +259,115 @@ bool Interpreter::BindArgument(ArgBlock* block, int index, Symbol* parameter, Sy
   }
 }
 
-ArgBlock* Interpreter::OP_CALL_SUB(ArgBlock* block) {
-  if (block->argCount == 0) {
-    errorCode = kErrGeneral;
+// The SUB's lines in a run loop of their own, until RETURN; false when the
+// program stops inside (an end, an error, or running past the last line).
+bool RunCallBody(Interpreter& in, ArgBlock* block) {
+  ArgBlock* body = in.AcquireArgBlock();
+  if (body == nullptr) {
+    in.errorCode = kErrNoMemory;
+    return false;
+  }
+  bool returned = false;
+  bool stopped = false;
+  while (in.currentLine < in.lineCount && !stopped && !returned) {
+    const uint32_t index = in.currentLine;
+    stopped = in.RunLine(index, body) == nullptr;
+    // An emptied line leaves the block as it was: only a line that ran
+    // can be the RETURN.
+    returned = !stopped && in.lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
+    ++in.currentLine;
+  }
+  block->resultType = body->resultType;
+  in.ReleaseArgBlock(body);
+  return returned;
+}
+
+}  // namespace
+
+ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
+  if (in.ActiveCallCount() >= kMaxActiveCalls || !in.PushFrame(static_cast<int32_t>(in.currentLine), kCallMark)) {
+    in.errorCode = kErrControlStackFull;
     return nullptr;
   }
-  if (activeCalls_ >= kMaxActiveCalls || !PushFrame(static_cast<int32_t>(currentLine), kCallMark)) {
-    errorCode = kErrControlStackFull;
-    return nullptr;
-  }
-  Symbol* routine = FindRoutine(block->args[0]);
+  Symbol* routine = FindRoutine(in, block->args[0]);
   if (routine == nullptr) return nullptr;
-  Symbol* callerChain = CurrentChain();
-  scopeStack.Append(callerChain);
+  Symbol* callerChain = in.CurrentChain();
+  in.scopeStack.Append(callerChain);
   Symbol* head = nullptr;
-  Symbol* firstCopy = CopyParameterTemplates(routine, head);
+  Symbol* firstCopy = CopyParameterTemplates(in, routine, head);
   Symbol* parameter = firstCopy;
   // The variables the parameters alias: lent to the call while it runs.
   Symbol* lenders[kMaxArgs];
   int lenderCount = 0;
-  for (int i = 1; errorCode == 0 && parameter != nullptr && i < block->argCount; ++i) {
+  for (int i = 1; in.errorCode == 0 && parameter != nullptr && i < block->argCount; ++i) {
     Symbol* lender = nullptr;
-    BindArgument(block, i, parameter, lender);
+    BindArgument(in, block, i, parameter, lender);
     if (lender != nullptr && lenderCount < kMaxArgs) lenders[lenderCount++] = lender;
     parameter = parameter->next;
   }
-  if (errorCode != 0) {
+  if (in.errorCode != 0) {
     // Nothing of the call has run: give its copies back and stop.
-    FreeSymbols(head, false);
-    scopeStack.RemoveLast();
+    in.FreeSymbols(head, false);
+    in.scopeStack.RemoveLast();
     return nullptr;
   }
   // Arguments passed by value are copied and may go while the call runs;
   // those lent by reference stay held until it returns.
-  DropOwnHolds();
-  for (int i = 0; i < lenderCount; ++i) Hold(lenders[i]);
-  SetCurrentChain(firstCopy);
-  activeCallHeads_.push_back(head);
-  ++activeCalls_;
-  currentLine = static_cast<uint32_t>(routine->line) + 1;
-  const bool returned = RunCallBody(block);
-  --activeCalls_;
-  activeCallHeads_.pop_back();
+  in.DropOwnHolds();
+  for (int i = 0; i < lenderCount; ++i) in.Hold(lenders[i]);
+  in.SetCurrentChain(firstCopy);
+  in.EnterCall(head);
+  in.currentLine = static_cast<uint32_t>(routine->line) + 1;
+  const bool returned = RunCallBody(in, block);
+  in.LeaveCall();
   // The body may have released parameter copies (ERASE): re-read the list.
   if (head != nullptr) firstCopy = head->next;
 
   // Leave the call's scope: the caller's chain is current again and every
   // symbol made for the call goes, but never storage borrowed from a caller.
-  Symbol* localFirst = CurrentChain();
-  SetCurrentChain(scopeStack.RemoveLast());
-  if (localFirst != CurrentChain()) {
-    if (localFirst != nullptr) FreeSymbols(localFirst, head != nullptr);
+  Symbol* localFirst = in.CurrentChain();
+  in.SetCurrentChain(in.scopeStack.RemoveLast());
+  if (localFirst != in.CurrentChain()) {
+    if (localFirst != nullptr) in.FreeSymbols(localFirst, head != nullptr);
     if (head != nullptr) {
       if (firstCopy != nullptr) firstCopy->prev = head;
-      FreeSymbols(head, false);
+      in.FreeSymbols(head, false);
     }
   }
-  --currentLine;
+  --in.currentLine;
   return returned ? block : nullptr;
 }
 
-// The SUB's lines in a run loop of their own, until RETURN; false when the
-// program stops inside (an end, an error, or running past the last line).
-bool Interpreter::RunCallBody(ArgBlock* block) {
-  ArgBlock* body = AcquireArgBlock();
-  if (body == nullptr) {
-    errorCode = kErrNoMemory;
-    return false;
-  }
-  bool returned = false;
-  bool stopped = false;
-  while (currentLine < lineCount && !stopped && !returned) {
-    const uint32_t index = currentLine;
-    stopped = RunLine(index, body) == nullptr;
-    // An emptied line leaves the block as it was: only a line that ran
-    // can be the RETURN.
-    returned = !stopped && lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
-    ++currentLine;
-  }
-  block->resultType = body->resultType;
-  ReleaseArgBlock(body);
-  return returned;
-}
-
-ArgBlock* Interpreter::OP_RETURN(ArgBlock* block) {
+ArgBlock* commands::Return(Interpreter& in, ArgBlock* block) {
   for (;;) {
-    const int32_t marker = PopControl();
+    const int32_t marker = in.PopControl();
     if (marker == kCallMark) break;
     if (marker <= kHighestValueEntry) {
-      errorCode = kErrReturnWithoutCall;
+      in.errorCode = kErrReturnWithoutCall;
       return nullptr;
     }
-    PopControl();
+    in.PopControl();
   }
-  currentLine = static_cast<uint32_t>(PopControl());
+  in.currentLine = static_cast<uint32_t>(in.PopControl());
   if (block->argCount == 0) return block;
   ArgValue value;
-  if (!GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
+  if (!in.GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
   switch (value.type) {
-    case STRING: ReturnString(block, value.text != nullptr ? value.text : "", SIZE_MAX); break;
-    case CHAR: case INT: case WORD: case UINT: ReturnInt(block, value.intValue); break;
-    case FLOAT: ReturnFloat(block, value.floatValue); break;
-    case DOUBLE: ReturnDouble(block, value.doubleValue); break;
+    case STRING: in.ReturnString(block, value.text != nullptr ? value.text : "", SIZE_MAX); break;
+    case CHAR: case INT: case WORD: case UINT: in.ReturnInt(block, value.intValue); break;
+    case FLOAT: in.ReturnFloat(block, value.floatValue); break;
+    case DOUBLE: in.ReturnDouble(block, value.doubleValue); break;
     case INT64:
     case UINT64:
-      std::memcpy(sysInt64->data, &value.int64Value, sizeof value.int64Value);
+      std::memcpy(in.sysInt64->data, &value.int64Value, sizeof value.int64Value);
       block->resultType = value.type;
       break;
     case POINTER:
-      std::memcpy(sysPointer->data, &value.raw, sizeof value.raw);
+      std::memcpy(in.sysPointer->data, &value.raw, sizeof value.raw);
       if (value.symbol != nullptr) {
-        CopyPointerTarget(*sysPointer, *value.symbol);
+        CopyPointerTarget(*in.sysPointer, *value.symbol);
       } else {
-        PointAt(*sysPointer, nullptr);
+        in.PointAt(*in.sysPointer, nullptr);
       }
       block->resultType = POINTER;
       break;

@@ -69,12 +69,12 @@ ArgBlock* commands::DeleteObject(Interpreter& in, ArgBlock* block) {
   return block;
 }
 
-ArgBlock* Interpreter::OP_DELETE_VARIABLES(ArgBlock* block) {
+ArgBlock* commands::DeleteVariables(Interpreter& in, ArgBlock* block) {
   for (int i = 0; i < block->argCount; ++i) {
-    Symbol* variable = FindSymbol(block->args[i], nullptr, true);
+    Symbol* variable = in.FindArg(block, i, true);
     if (variable == nullptr) return nullptr;
-    DropOwnHolds();
-    if (!ReleaseVariable(variable)) return nullptr;
+    in.DropOwnHolds();
+    if (!in.ReleaseVariable(variable)) return nullptr;
   }
   return block;
 }

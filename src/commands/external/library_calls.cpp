@@ -63,7 +63,7 @@ const char* ExportNameOf(const Symbol& function) {
 }  // namespace
 
 ArgBlock* commands::CallLibraryFunction(Interpreter& in, ArgBlock* block) {
-  Symbol* function = in.FindSymbol(block->args[0], nullptr, true);
+  Symbol* function = in.FindArg(block, 0, true);
   if (function == nullptr) {
     if (in.errorCode == 0) in.errorCode = kErrUnknownName;
     return nullptr;

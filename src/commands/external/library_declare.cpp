@@ -1,8 +1,11 @@
 // DECLARE with a library argument: a function of a shared library becomes
 // a routine of the program.
+#include "commands/external/library_declare.h"
+
 #include <cstdlib>
 #include <cstring>
 
+#include "commands/control/routines.h"
 #include "core/decoder.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -132,31 +135,31 @@ Symbol* CreateLibraryFunction(Interpreter& in, ArgBlock* block, const Prototype&
 
 }  // namespace
 
-ArgBlock* Interpreter::DeclareLibraryFunction(ArgBlock* block) {
+ArgBlock* DeclareLibraryFunction(Interpreter& in, ArgBlock* block) {
   ArgValue library;
   // A MEMORY variable reads as a STRING; one without a block has no text.
-  if (!GetArgValue(library, block, 0, STRING) || library.text == nullptr) {
-    errorCode = kErrWrongType;
+  if (!in.GetArgValue(library, block, 0, STRING) || library.text == nullptr) {
+    in.errorCode = kErrWrongType;
     return nullptr;
   }
   Prototype prototype;
   if (!SplitPrototype(block->args[1], prototype)) {
-    errorCode = kErrGeneral;
+    in.errorCode = kErrGeneral;
     return nullptr;
   }
   uint8_t failure = 0;
-  Symbol* function = ProbeSymbol(prototype.name, true, failure);
+  Symbol* function = in.ProbeSymbol(prototype.name, true, failure);
   if (function == nullptr) {
     // A name seen for the first time: the failed lookup is no error.
-    function = CreateLibraryFunction(*this, block, prototype, library.text);
+    function = CreateLibraryFunction(in, block, prototype, library.text);
     if (function == nullptr) return nullptr;
   }
   if (function->type != LABEL_0) return block;
   if (function->params != nullptr) {
-    errorCode = kErrDuplicateParameter;
+    in.errorCode = kErrDuplicateParameter;
     return nullptr;
   }
-  if (!DeclareSubParameters(function, prototype.parameters)) return nullptr;
+  if (!DeclareSubParameters(in, function, prototype.parameters)) return nullptr;
   if (function->isLibraryFunction) function->paramCount = CountTemplates(function->params);
   return block;
 }

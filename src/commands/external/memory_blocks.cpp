@@ -92,7 +92,7 @@ ArgBlock* TransferMemoryRecord(Interpreter& in, ArgBlock* block, bool toBlock) {
     in.errorCode = kErrIndexRange;
     return nullptr;
   }
-  Symbol* variable = in.FindSymbol(block->args[2], nullptr, true);
+  Symbol* variable = in.FindArg(block, 2, true);
   if (variable == nullptr) return nullptr;
   int32_t offset = 0;
   if (block->argCount == 4 && !NumberArgument(in, block, 3, offset)) return nullptr;

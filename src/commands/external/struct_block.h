@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "symbols/symbol.h"
+#include "core/symbol.h"
 
 namespace linerun {
 

@@ -87,7 +87,7 @@ ArgBlock* commands::OpenFile(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::CloseFile(Interpreter& in, ArgBlock* block) {
-  Symbol* variable = in.FindSymbol(block->args[0], nullptr, false);
+  Symbol* variable = in.FindArg(block, 0, false);
   if (variable == nullptr) return nullptr;
   if (!files::IsStreamType(variable->type)) {
     in.errorCode = kErrWrongType;

@@ -55,7 +55,7 @@ bool WriteTextLine(Interpreter& in, ArgBlock* block) {
   std::string line;
   if (!FormatPrintedValues(in, block, 1, block->argCount, line)) return false;
   line += '\n';
-  Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
+  Symbol* file = in.FindArg(block, 0, false);
   if (file == nullptr) return false;
   platform::Stream* stream = files::StreamOfHandle(in, files::CellHandle(file->data));
   if (file->type != FILE_T || stream == nullptr) {
@@ -69,13 +69,13 @@ bool WriteTextLine(Interpreter& in, ArgBlock* block) {
 }  // namespace
 
 ArgBlock* commands::ReadFile(Interpreter& in, ArgBlock* block) {
-  Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
+  Symbol* file = in.FindArg(block, 0, false);
   if (file == nullptr) return nullptr;
   // Fixed now: a later lookup of another element would move `data`.
   unsigned char* cell = file->data;
   files::SetFileStatus(in, files::kStatusOk);
   for (int i = 1; i < block->argCount && files::FileStatus(in) == files::kStatusOk; ++i) {
-    Symbol* target = in.FindSymbol(block->args[i], nullptr, false);
+    Symbol* target = in.FindArg(block, i, false);
     if (target == nullptr) return nullptr;
     platform::Stream* stream = files::StreamOfVariable(in, *file, cell);
     if (stream == nullptr) return nullptr;
@@ -91,7 +91,7 @@ ArgBlock* commands::ReadFile(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::WriteFile(Interpreter& in, ArgBlock* block) {
-  Symbol* file = in.FindSymbol(block->args[0], nullptr, false);
+  Symbol* file = in.FindArg(block, 0, false);
   if (file == nullptr) return nullptr;
   unsigned char* cell = file->data;
   platform::Stream* stream = files::StreamOfVariable(in, *file, cell);
@@ -102,7 +102,7 @@ ArgBlock* commands::WriteFile(Interpreter& in, ArgBlock* block) {
     if (!WriteTextLine(in, block)) return nullptr;
   } else {
     for (int i = 1; i < block->argCount; ++i) {
-      Symbol* source = in.FindSymbol(block->args[i], nullptr, false);
+      Symbol* source = in.FindArg(block, i, false);
       if (source == nullptr) return nullptr;
       // Taken again: an index expression may have closed the stream.
       stream = files::StreamOfVariable(in, *file, cell);

@@ -50,7 +50,7 @@ ArgBlock* TransferRecord(Interpreter& in, ArgBlock* block, bool reading) {
     in.errorCode = kErrNegativeValue;
     return nullptr;
   }
-  Symbol* variable = in.FindSymbol(block->args[2], nullptr, false);
+  Symbol* variable = in.FindArg(block, 2, false);
   if (variable == nullptr) return nullptr;
   files::SetFileStatus(in, files::kStatusOk);
   // Taken again: an expression among the arguments may have closed it.

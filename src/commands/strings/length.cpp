@@ -33,7 +33,7 @@ int32_t InstanceSize(const Interpreter& in, const Symbol& symbol) {
 
 // Any other value names a variable: the size of its whole storage.
 bool StorageSize(Interpreter& in, ArgBlock* block, int32_t& size) {
-  const Symbol* symbol = in.FindSymbol(block->args[0], nullptr, false);
+  const Symbol* symbol = in.FindArg(block, 0, false);
   if (symbol == nullptr) return false;
   size = static_cast<int32_t>(symbol->count * static_cast<uint32_t>(ElementSize(symbol->type)));
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "symbols/types.h"
+#include "core/types.h"
 
 namespace linerun {
 
@@ -65,12 +65,6 @@ struct Symbol {
   // still writes through the address it found (see Interpreter::Hold).
   uint32_t holds;
 };
-
-// Points a POINTER symbol at a variable (null: at nothing).
-inline void PointAt(Symbol& pointer, Symbol* target) {
-  pointer.target = target;
-  pointer.targetSerial = target != nullptr ? target->serial : 0;
-}
 
 // Copies where one pointer points to another.
 inline void CopyPointerTarget(Symbol& to, const Symbol& from) {

@@ -1,8 +1,8 @@
-#include "symbols/chain_index.h"
+#include "core/chain_index.h"
 
 #include <algorithm>
 
-#include "symbols/symbol.h"
+#include "core/symbol.h"
 
 namespace linerun {
 

@@ -1,4 +1,4 @@
-#include "symbols/types.h"
+#include "core/types.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "symbols/name_ids.h"
+#include "core/name_ids.h"
 
 #include <algorithm>
 

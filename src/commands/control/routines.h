@@ -1,0 +1,16 @@
+#pragma once
+// What the control commands share about routines (labels and SUBs), and
+// what DECLARE of a library function takes from them.
+#include "core/interpreter.h"
+
+namespace linerun {
+
+// The label or SUB named as written, or by the STRING variable named after
+// a '$' (jumps.cpp); null with errorCode set when there is none.
+Symbol* FindRoutine(Interpreter& in, const char* written);
+
+// Attaches "name: TYPE, ..." as the routine's parameter templates
+// (subroutines.cpp); false with errorCode set.
+bool DeclareSubParameters(Interpreter& in, Symbol* routine, char* parameterList);
+
+}  // namespace linerun
