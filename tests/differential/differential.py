@@ -33,6 +33,7 @@ Usage:
 import argparse
 import collections
 import concurrent.futures
+import functools
 import os
 import subprocess
 import sys
@@ -68,6 +69,13 @@ def run(tool, program, reference, traced):
     return done.returncode, done.stdout, done.stderr, files
 
 
+def crashed(result):
+    """No program may crash the engine: a signal ends no run, and a
+    sanitizer build reports nothing."""
+    status, _, stderr, _ = result
+    return status < 0 or b"Sanitizer" in stderr or b"runtime error:" in stderr
+
+
 def error_code(stderr):
     """The code that ends the error report, or None for a run without one."""
     lines = stderr.split(b"\n")
@@ -92,6 +100,8 @@ def check(tool, scratch, seed, keep):
     reference = run(tool, program, True, traced)
     if normal is None or reference is None:
         verdict = f"seed {seed}: a run took longer than {RUN_SECONDS} s"
+    elif crashed(normal) or crashed(reference):
+        verdict = f"seed {seed}: the engine crashed (status {normal[0]} / {reference[0]})"
     elif normal != reference:
         parts = ["status", "output", "error output", "files"]
         differing = ", ".join(part for part, a, b in zip(parts, normal, reference) if a != b)
@@ -124,15 +134,17 @@ def main():
     codes = collections.Counter()
     differing = 0
     with tempfile.TemporaryDirectory() as scratch:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-            for verdict, code in pool.map(lambda seed: check(tool, scratch, seed, options.keep), seeds):
+        # Processes, not threads: writing the programs takes as long as running them.
+        with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+            work = functools.partial(check, tool, scratch, keep=options.keep)
+            for verdict, code in pool.map(work, seeds, chunksize=8):
                 if verdict is not None:
                     print(verdict, flush=True)
                     differing += 1
                 elif code is not None:
                     codes[code] += 1
     stopped = sum(codes.values())
-    print(f"{options.count} programs, {stopped} stopped on an error, {differing} differing")
+    print(f"{options.count} programs, {stopped} stopped on an error, {differing} differing or crashed")
     if options.stats:
         for code, count in sorted(codes.items(), key=lambda item: -item[1]):
             print(f"  error {code}: {count}")

@@ -74,6 +74,7 @@ class ExpressionWriter:
             (1, True, self.named_value),
             (1, True, self.number_scratch),
             (0.5, True, self.other_cell),
+            (1, True, self.reached_number),
             (3, False, self.number_function),
             (2, False, self.text_measure),
             (2, False, self.number_call),
@@ -96,7 +97,9 @@ class ExpressionWriter:
         if kind == 3:
             if self.risky():
                 return "1e3"  # 1, then a name e3: error 10 beside an operator
-            return r.choice(["0", "1", "2", "010", "0.1", ".5", "1.5e2", "1.0e3", "3000000000", "-0.5", "ZERO"])
+            if self.risky():
+                return "3000000000"  # an INT64 literal, refused by narrower parameters
+            return r.choice(["0", "1", "2", "010", "0.1", ".5", "1.5e2", "1.0e3", "-0.5", "ZERO"])
         return str(r.randrange(0, 10))
 
     def number_name(self, depth=0):
@@ -107,7 +110,7 @@ class ExpressionWriter:
     def widened(self, name):
         # A bare INT64 stored into a narrower variable is an error: mostly
         # read it through an operator.
-        if self.scope.variables.get(name) == "INT64" and not self.risky(3):
+        if self.scope.variables.get(name) in ("INT64", "UINT64") and not self.risky(3):
             return f"({name} + 0)"
         return name
 
@@ -115,10 +118,14 @@ class ExpressionWriter:
         return "-" + self.rng.choice(self.scope.numbers() or ["ZERO"])
 
     def number_element(self, depth=0):
-        arrays = self.scope.arrays_of(WHOLE, FRACTION)
+        arrays = self.scope.arrays_of(WHOLE, FRACTION, CHARACTER)
         if not arrays:
             return self.number_literal()
-        return self.element(self.rng.choice(arrays))
+        array = self.rng.choice(arrays)
+        if array.kind == CHARACTER and not self.risky(3):
+            # A CHAR element alone is refused by FLOAT and DOUBLE parameters.
+            return f"({self.element(array)} + 0)"
+        return self.element(array)
 
     def element(self, array, top_level=False):
         indexes = ", ".join(self.index(size, top_level) for size in array.dims)
@@ -183,6 +190,14 @@ class ExpressionWriter:
         fields = [field for _, field, _, _ in string.Formatter().parse(form) if field]
         return form.format(**{field: writers[field]() for field in fields})
 
+    def reached_number(self, depth=0):
+        """A number the lookup reaches in another way: a member of a record,
+        the variable a pointer points at, a built-in record's value."""
+        r = self.rng
+        # A pointer's target and DECIMAL_PREC are numbers beside an operator only.
+        return r.choice(["pt.x", "pt.y", f"pts[{self.index(3)}].x", "(#pp + 0)", "(DECIMAL_PREC + 0)",
+                         f"pts[{INDEX_VARIABLE}].y"])
+
     def other_cell(self, depth=0):
         """A name whose variable holds no number of its own, read beside an
         operator: a pointer, a file, a SUB's label, the command CLS (written
@@ -213,7 +228,11 @@ class ExpressionWriter:
         subs = [s for s in self.scope.callable_subs() if s.gives_number or s.returns == "none"]
         if not subs or depth > 2:
             return self.number_literal()
-        return self.call(self.rng.choice(subs), depth)
+        sub = self.rng.choice(subs)
+        if not sub.params and self.rng.random() < 0.1:
+            # A SUB's name beside an operator reads its label's cell.
+            return f"({sub.name} + 0)"
+        return self.call(sub, depth)
 
     def group(self, depth=0):
         r = self.rng
@@ -266,6 +285,7 @@ class ExpressionWriter:
             (4, True, self.text_literal),
             (6, True, self.text_name),
             (2, True, self.text_element),
+            (1, True, self.character_of_text),
             (1, True, self.text_scratch),
             (5, False, self.text_function),
             (2, False, self.text_call),
@@ -292,6 +312,13 @@ class ExpressionWriter:
             # Rows of a sized string: the first index picks a character.
             return f"r[0, {self.index(array.dims[1])}]"
         return self.element(array)
+
+    def character_of_text(self, depth=0):
+        # One index on a plain string picks one character.
+        names = self.scope.texts()
+        if not names:
+            return self.text_literal()
+        return f"{self.rng.choice(names)}[{self.rng.choice(['0', '1', '3', INDEX_VARIABLE])}]"
 
     def text_scratch(self, depth=0):
         return "SYSTEM_STRING0"
@@ -341,9 +368,9 @@ class ExpressionWriter:
     # Calls -----------------------------------------------------------------
     def call(self, sub, depth):
         r = self.rng
-        if not sub.params and r.random() < 0.1:
-            # A SUB named alone: a whole expression runs it, beside an operator
-            # it reads as a label; as a whole argument it is an error (1).
+        if not sub.params and depth <= 1 and r.random() < 0.2:
+            # A whole expression that is a SUB's name runs it; as a whole
+            # argument the name alone is an error (1).
             return f"({sub.name})" if not self.risky(3) else sub.name
         arguments = [self.argument(sub, position, type_name, depth) for position, (_, type_name) in enumerate(sub.params)]
         if self.risky() and arguments:
@@ -416,7 +443,7 @@ class ExpressionWriter:
         if choice == 0:
             return str(r.randrange(0, 9))
         if choice == 1:
-            short = [n for n in self.scope.numbers() if len(n) <= 2 and self.scope.variables[n] != "INT64"]
+            short = [n for n in self.scope.numbers() if len(n) <= 2 and self.scope.variables[n] not in ("INT64", "UINT64")]
             return r.choice(short or ["1"])
         if choice == 2:
             return r.choice(["-1", "0.5", ".5", "ZERO"])

@@ -13,11 +13,11 @@ from scope import CHARACTER, FRACTION, TEXT, WHOLE, WIDE, Array, Scope, Sub, cop
 
 GLOBALS = [
     ("n0, n1", "INT"), (INDEX_VARIABLE, "INT"), ("kf", "FLOAT"), ("f0", "FLOAT"), ("d0", "DOUBLE"),
-    ("w0", "INT64"), ("u0", "UINT"), ("wd", "WORD"), ("c0", "CHAR"), ("s0, s1", "STRING"),
+    ("w0", "INT64"), ("ul", "UINT64"), ("u0", "UINT"), ("wd", "WORD"), ("c0", "CHAR"), ("s0, s1", "STRING"),
 ]
 ARRAYS = [
     Array("a1", "INT", (4,)), Array("g2", "DOUBLE", (3, 2)), Array("m3", "INT", (2, 2, 2)),
-    Array("t", "STRING", (3,)), Array("r", "STRING", (8, 3)),
+    Array("t", "STRING", (3,)), Array("r", "STRING", (8, 3)), Array("cs", "CHAR", (4,)),
 ]
 # Counted, but never assigned by random statements.
 BOOKKEEPING = ["guard", "hits", INDEX_VARIABLE]
@@ -484,15 +484,29 @@ class ProgramWriter:
 
     def near_limits(self, budget):
         r = self.rng
-        choice = r.randrange(4)
+        choice = r.randrange(6)
         if choice == 0:
             self.emit(f"PRINT {self.expr.long_chain()}")
         elif choice == 1:
             self.emit(f"{self.target(FRACTION) or 'd0'} = {self.expr.many_results()}")
         elif choice == 2:
             self.emit(f"PRINT {self.expr.join_function()}")
+        elif choice == 3:
+            self.many_arguments()
+        elif choice == 4:
+            # Commas in a condition end it; past 25 arguments the rest of the line is dropped.
+            count = r.choice([26, 27]) if self.risky(5) else r.choice([2, 24, 25])
+            items = ", ".join(self.expr.leaf_number() for _ in range(count))
+            self.emit(f"IF {items} THEN PRINT {self.expr.leaf_number()} ELSE PRINT {self.expr.leaf_number()}")
         else:
             self.emit(f"IF {self.expr.long_chain()} THEN PRINT {self.expr.leaf_number()}")
+
+    def many_arguments(self):
+        """A line of 24 to 27 arguments: a line holds 25, the rest is dropped."""
+        r = self.rng
+        items = ", ".join(self.expr.leaf_number() if r.random() < 0.7 else self.expr.text_name()
+                          for _ in range(r.choice([24, 25, 26, 27])))
+        self.emit(f"PRINT {items}")
 
     def scratch_after_call(self, budget):
         """A call's result read back by the scratch variable's name."""
@@ -525,13 +539,20 @@ class ProgramWriter:
             self.emit(f"PRINT {member} + {self.expr.number(2)}, {member}")
 
     def skip_forward(self, budget):
+        """A jump over a few statements; the label may also be named by a
+        STRING variable's text."""
         if self.selects:
             return self.single_line_if(budget)
+        r = self.rng
         label = self.fresh("skip")
-        self.emit(f"IF {self.condition()} THEN GOTO {label}")
-        for _ in range(self.rng.randrange(1, 3)):
+        if r.random() < 0.3:
+            self.emit(f'lab$ = "{label}"')
+            self.emit(f"IF {self.condition()} THEN GOTO $lab$")
+        else:
+            self.emit(f"IF {self.condition()} THEN {r.choice(['GOTO', 'JUMP'])} {label}")
+        for _ in range(r.randrange(1, 3)):
             self.statement(budget - 1)
-        self.emit(f"{label}:")
+        self.emit(f"{label}:" if r.random() < 0.7 else f"LABEL {label}")
 
     def input_line(self, budget):
         target = self.target(TEXT, WHOLE, FRACTION)
@@ -567,7 +588,10 @@ class ProgramWriter:
         r = self.rng
         subs = []
         for rank in range(r.randrange(1, 5)):
-            params = [(f"p{k}", r.choice(PARAMETER_TYPES)) for k in range(r.randrange(0, 4))]
+            # A parameter may take a global's name: it hides the global in the SUB.
+            params = [(r.choice(["n1", "s1", "f0"]) if r.random() < 0.1 else f"p{k}", r.choice(PARAMETER_TYPES))
+                      for k in range(r.randrange(0, 4))]
+            params = list(dict(params).items())
             subs.append(Sub(f"sub{rank}", params, r.choice(RETURN_TYPES), rank))
         if r.random() < 0.6:
             returns = r.choice(["INT", "DOUBLE", "STRING"])
@@ -612,9 +636,24 @@ class ProgramWriter:
                 self.emit(f"IF depth <= 0 THEN {self.return_statement(sub)}")
             for _ in range(r.randrange(1, 6)):
                 self.statement(3)
+            if r.random() < 0.15:
+                self.parameter_declared_again(sub)
             if r.random() < 0.3:
                 self.emit(f"IF {self.condition()} THEN {self.return_statement(sub)}")
             self.emit(self.recursive_return(sub) if sub.recursive else self.return_statement(sub))
+
+    def parameter_declared_again(self, sub):
+        """A parameter released inside its SUB and the name declared again."""
+        r = self.rng
+        names = [name for name, t in sub.params if not t.endswith("[]") and name != "depth"]
+        if not names:
+            return
+        name = r.choice(names)
+        type_name = r.choice(["STRING", "INT", "DOUBLE"])
+        self.emit(f"ERASE {name}")
+        self.emit(f"DIM {name}: {type_name}")
+        self.scope.variables[name] = type_name
+        self.emit(f"PRINT {name}, {self.expr.short_text() if type_name == 'STRING' else self.expr.short_number()}")
 
     def shadow(self):
         """A local that hides a global of the same name, with another type."""
@@ -656,7 +695,9 @@ class ProgramWriter:
         self.emit("DIM m3[2, 2, 2]: INT")
         self.emit("DIM t[3]: STRING")
         self.emit("DIM r[8, 3]: ISTRING")
+        self.emit("DIM cs[4]: CHAR")
         self.emit("DIM guard, hits: INT")
+        self.emit("DIM lab$: STRING")
         self.emit("DIM fh: FILE")
         self.emit("DIM pp: POINTER")
         self.emit("DIM pt: PT")
@@ -672,6 +713,7 @@ class ProgramWriter:
         self.emit('s0 = "start"')
         self.emit('t[1] = "t1"')
         self.emit('c0 = "A"')
+        self.emit("pp = n0")
         if r.random() < 0.5:
             self.emit(f"DECIMALS {r.randrange(0, 8)}")
         for _ in range(r.randrange(8, 30)):

@@ -12,7 +12,7 @@ TEXT = "text"        # STRING
 
 KIND_OF_TYPE = {
     "INT": WHOLE, "UINT": WHOLE, "WORD": WHOLE, "FLOAT": FRACTION, "DOUBLE": FRACTION,
-    "INT64": WIDE, "CHAR": CHARACTER, "STRING": TEXT,
+    "INT64": WIDE, "UINT64": WIDE, "CHAR": CHARACTER, "STRING": TEXT,
 }
 NUMERIC_KINDS = (WHOLE, FRACTION, WIDE, CHARACTER)
 
@@ -93,8 +93,8 @@ BY_VALUE = {
     "UINT": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE", "CHAR"},
     "WORD": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE", "CHAR"},
     "FLOAT": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE"},
-    "DOUBLE": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE", "INT64"},
-    "INT64": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE", "INT64", "CHAR"},
+    "DOUBLE": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE", "INT64", "UINT64"},
+    "INT64": {"INT", "WORD", "UINT", "FLOAT", "DOUBLE", "INT64", "UINT64", "CHAR"},
 }
 
 # The variable types an assignment copies into a target of each type when
@@ -104,8 +104,9 @@ COPIED = {
     "INT": {"INT", "CHAR", "WORD", "UINT", "FLOAT", "DOUBLE"},
     "FLOAT": {"FLOAT", "CHAR", "INT", "WORD", "UINT", "DOUBLE"},
     "WORD": {"WORD", "CHAR", "INT", "FLOAT", "DOUBLE"},
-    "DOUBLE": {"DOUBLE", "CHAR", "INT", "WORD", "INT64", "UINT", "FLOAT"},
-    "INT64": {"INT64", "CHAR", "WORD", "UINT", "INT", "FLOAT", "DOUBLE"},
+    "DOUBLE": {"DOUBLE", "CHAR", "INT", "WORD", "INT64", "UINT64", "UINT", "FLOAT"},
+    "INT64": {"INT64", "UINT64", "CHAR", "WORD", "UINT", "INT", "FLOAT", "DOUBLE"},
+    "UINT64": {"INT64", "UINT64", "CHAR", "WORD", "UINT", "INT", "FLOAT", "DOUBLE"},
     "UINT": {"UINT", "CHAR", "WORD", "INT", "FLOAT", "DOUBLE"},
     "STRING": {"STRING", "CHAR"},
 }
