@@ -221,10 +221,16 @@ class ProgramWriter:
             return f"{self.expr.number(1)} {r.choice(COMPARISONS)} {self.expr.number(1)}"
         return self.expr.short_number()
 
-    def simple_statement(self):
+    def simple_statement(self, nested=False):
         """A statement that fits after THEN or ELSE: it runs as a line of its own."""
         r = self.rng
-        choice = r.randrange(8)
+        choice = r.randrange(10)
+        if choice == 3 and not nested:
+            # The first ELSE of the line belongs to the outer IF.
+            return f"IF {self.condition()} THEN {self.simple_statement(nested=True)}"
+        if choice == 4:
+            return r.choice([f"DECIMALS {r.randrange(0, 5)}", f'DEFNAME "lim", {self.expr.leaf_number()}',
+                             f"{INDEX_VARIABLE} = 1 - {INDEX_VARIABLE}", "PRINT"])
         if choice == 0 and self.scope.sub is not None:
             return self.return_statement(self.scope.sub)
         if choice == 1:
@@ -246,7 +252,11 @@ class ProgramWriter:
         if self.rng.random() < 0.5:
             self.emit("ELSE")
             self.body(budget)
-        self.emit("END IF")
+        self.emit(self.spelling("END IF", "ENDIF"))
+
+    def spelling(self, *spellings):
+        """One of a keyword's spellings: all of them are the same command."""
+        return self.rng.choice(spellings)
 
     def jump_out(self, label, selects=0):
         # A jump leaves every selection it is in: only one out of all of them
@@ -291,13 +301,20 @@ class ProgramWriter:
             return f"{INDEX_VARIABLE} + 1", f"{self.expr.leaf_number()} % 3", r.choice([None, "1", bound + " + 1"])
         if choice == 3 and self.risky(3):
             return "1", "3", "0"  # a step of 0: error 14
+        if choice == 3:
+            # Bounds read once, at the head: bump() counts how often.
+            return "bump()", "bump() + 1", r.choice([None, "1"])
         return "1", str(r.randrange(1, 4)), r.choice([None, None, "1", "2"])
 
     def while_loop(self, budget):
         counter = self.fresh("c")
         label = self.fresh("out")
         self.emit(f"{counter} = 0")
-        self.emit(f"WHILE {counter} < {self.rng.randrange(1, 4)}")
+        condition = f"{counter} < {self.rng.randrange(1, 4)}"
+        if self.rng.random() < 0.2:
+            # A text comparison joined in: the condition still reads as a number.
+            condition += f" & {self.expr.text_comparison()}"
+        self.emit(f"WHILE {condition}")
         self.loops += 1
         with self.indented():
             self.emit(f"{counter} = {counter} + 1")
@@ -305,7 +322,7 @@ class ProgramWriter:
             self.body(budget)
             self.jump_out(label)
         self.loops -= 1
-        self.emit("WEND")
+        self.emit(self.spelling("WEND", "WEND", "END WHILE", "ENDWHILE"))
         self.guard()
         self.emit(f"{label}:")
 
@@ -321,8 +338,10 @@ class ProgramWriter:
             self.body(budget)
             self.jump_out(label)
         self.loops -= 1
-        until = self.rng.choice([f"{counter} >= {self.rng.randrange(1, 4)}", f"{counter} > 1.5", f"({counter} >= 2) + 0.5"])
-        self.emit(f"LOOP UNTIL {until}")
+        until = self.rng.choice([f"{counter} >= {self.rng.randrange(1, 4)}", f"{counter} > 1.5", f"({counter} >= 2) + 0.5",
+                                 f"{counter} >= bump()"])
+        # LOOP alone ends the loop after one round; UNTIL alone is LOOP UNTIL.
+        self.emit(self.spelling(f"LOOP UNTIL {until}", f"LOOP UNTIL {until}", f"UNTIL {until}", "LOOP"))
         self.guard()
         self.emit(f"{label}:")
 
@@ -337,6 +356,11 @@ class ProgramWriter:
             # bump() counts its calls: the selector runs again for every case tested.
             selector = r.choice(["bump()", "bump() + 1", self.expr.short_number(), self.expr.number_name()])
             cases = [str(v) for v in range(-1, 5)] + ["1 + 1", self.expr.number_name(), "bump()"]
+        if texts:
+            cases.append(f"LEFT$({self.expr.text_name()}, 1)")
+        # Each case is the text after "selector=": "1, 2" holds for every
+        # value (the comma starts a second result), "> 5" for none.
+        cases += r.sample(["1, 2", "> 5", "(1)", "ZERO"], 1) if not texts else []
         if self.risky(3):
             cases.append(self.expr.text_literal() if not texts else "1")  # a text beside a number: error 1
         self.emit(f"SELECT {selector}")
@@ -354,11 +378,11 @@ class ProgramWriter:
         if else_at == len(chosen):
             self.case_else(budget, label)
         self.selects -= 1
-        self.emit("END SELECT")
+        self.emit(self.spelling("END SELECT", "ENDSELECT"))
         self.emit(f"{label}:")
 
     def case_else(self, budget, label):
-        self.emit("CASE ELSE")
+        self.emit(self.spelling("CASE ELSE", "CASEELSE"))
         self.body(budget)
         self.jump_out(label, selects=1)
 
