@@ -10,7 +10,7 @@ NUMERIC_OPERATORS = ["+", "-", "*", "/", "%", "^", "||", "&", "|"] + COMPARISONS
 CONSTANTS = ["@TRUE", "@FALSE", "@MB_YESNO", "@true", "{const 5}", "{const 12}", "{const 0}"]
 NAMED_VALUES = ["@LIM", "@lim", "@Idx", "@NEG"]   # defined by every program's DEFNAME lines
 NUMBER_SCRATCH = ["SYSTEM_INT0", "SYSTEM_FLOAT0", "SYSTEM_DOUBLE0", "(SYSTEM_INT64 + 0)"]
-TEXT_CHARACTERS = "abcXYZ 12,.()[]+-=<>:#@$"
+TEXT_CHARACTERS = "abcXYZ 12,.()[]+-=<>:#@$';{}\\" + "\u00e9"
 NUMBER_FUNCTIONS = [
     "ABS({n})", "INT({n})", "SGN({n})", "FLOOR({n})", "CEIL({n})", "SQR(ABS({n}))", "SIN({n})",
     "COS({n})", "EXP(SGN({n}))", "NOT({n})", "ATAN({n})", "LOG(ABS({n}) + 1)", "RND(0 * ({n}))",
@@ -99,23 +99,33 @@ class ExpressionWriter:
                 return "1e3"  # 1, then a name e3: error 10 beside an operator
             if self.risky():
                 return "3000000000"  # an INT64 literal, refused by narrower parameters
-            return r.choice(["0", "1", "2", "010", "0.1", ".5", "1.5e2", "1.0e3", "-0.5", "ZERO"])
+            return r.choice(["0", "1", "2", "010", "0.1", ".5", "1.", "1.5e2", "1.0e3", "-0.5", "ZERO", "2.5E-1"])
         return str(r.randrange(0, 10))
+
+    def spelled(self, name):
+        """Names are matched in any case: now and then one in another case."""
+        if self.rng.random() < 0.1:
+            return "".join(c.upper() if self.rng.random() < 0.5 else c.lower() for c in name)
+        return name
 
     def number_name(self, depth=0):
         names = self.scope.numbers() or ["ZERO"]
         name = self.rng.choice(names)
-        return self.widened(name)
+        return self.widened(self.spelled(name))
 
     def widened(self, name):
         # A bare INT64 stored into a narrower variable is an error: mostly
         # read it through an operator.
-        if self.scope.variables.get(name) in ("INT64", "UINT64") and not self.risky(3):
+        if self.scope.variables.get(name.lower()) in ("INT64", "UINT64") and not self.risky(3):
             return f"({name} + 0)"
         return name
 
     def negated_name(self, depth=0):
-        return "-" + self.rng.choice(self.scope.numbers() or ["ZERO"])
+        """A name with signs before it: a second sign changes nothing, after
+        an operator it negates (1 - -x)."""
+        r = self.rng
+        name = self.spelled(r.choice(self.scope.numbers() or ["ZERO"]))
+        return r.choice([f"-{name}", f"-{name}", f"- -{name}", f"--{name}", f"-(-{name})", f"1 - -{name}"])
 
     def number_element(self, depth=0):
         arrays = self.scope.arrays_of(WHOLE, FRACTION, CHARACTER)
@@ -130,7 +140,8 @@ class ExpressionWriter:
     def element(self, array, top_level=False):
         indexes = ", ".join(self.index(size, top_level) for size in array.dims)
         spaced = self.rng.random() < 0.1
-        return f"{array.name} [{indexes}]" if spaced else f"{array.name}[{indexes}]"
+        name = self.spelled(array.name)
+        return f"{name} [{indexes}]" if spaced else f"{name}[{indexes}]"
 
     def target_element(self, array):
         # The first "=" of an assignment line ends its target: none in an index.
@@ -250,6 +261,8 @@ class ExpressionWriter:
     def chain(self, depth=0, operators=None):
         r = self.rng
         count = operators if operators is not None else r.choice([1, 1, 1, 2, 2, 3, 4])
+        # Blanks between operators and operands are optional.
+        spacing = r.choices([" ", "", "\t"], [85, 12, 3])[0]
         parts = [self.number(depth + 1)]
         for _ in range(count):
             op = r.choice(NUMERIC_OPERATORS)
@@ -259,7 +272,11 @@ class ExpressionWriter:
             elif op in ("/", "%") and not self.risky(2):
                 right = f"(ABS({right}) + 1)"  # a divisor that cannot be 0
             parts += [op, right]
-        return " ".join(parts)
+        if r.random() < 0.03:
+            # Operands side by side, or an operator with nothing after it:
+            # the first result is the value, a missing operand reads as 0.
+            parts += r.choice([[self.leaf_number()], ["+"], ["*", "()"]])
+        return spacing.join(parts)
 
     def text_comparison(self, depth=0, bare=False):
         """Two texts compared. Among numbers it stands in parentheses: a
@@ -301,7 +318,7 @@ class ExpressionWriter:
 
     def text_name(self, depth=0):
         names = self.scope.texts()
-        return self.rng.choice(names) if names else self.text_literal()
+        return self.spelled(self.rng.choice(names)) if names else self.text_literal()
 
     def text_element(self, depth=0):
         arrays = self.scope.arrays_of(TEXT)

@@ -191,7 +191,8 @@ class ProgramWriter:
         r = self.rng
         items = [self.print_item() for _ in range(r.randrange(1, 4))]
         trailing = "," if r.random() < 0.1 else ""
-        self.emit("PRINT " + ", ".join(items) + trailing)
+        comment = " ' a comment" if r.random() < 0.05 else ""
+        self.emit("PRINT " + ", ".join(items) + trailing + comment)
 
     def print_item(self):
         r = self.rng
@@ -438,21 +439,37 @@ class ProgramWriter:
         sub = self.callable_sub()
         if sub is None:
             return self.print_values(budget)
+        r = self.rng
+        if r.random() < 0.15:
+            # CALL and GOSUB also take the SUB's name from a STRING's text.
+            self.emit(f'lab$ = "{sub.name}"')
+            self.emit(self.call_line(sub, f"{self.spelling('CALL', 'GOSUB')} $lab$"))
+        elif r.random() < 0.1 and self.scope.sub is not None:
+            self.hidden_sub(sub)
+        else:
+            self.emit(self.call_line(sub))
+
+    def hidden_sub(self, sub):
+        """Every other call of this SUB makes a local of the name of the SUB
+        it calls next: the same call line then names a variable (error 1)."""
+        self.emit(f"IF guard % 2 THEN DIM {sub.name}: INT")
         self.emit(self.call_line(sub))
 
-    def call_line(self, sub):
+    def call_line(self, sub, keyword=None):
         """A SUB called as a statement: by its name alone (the line is
         rewritten into a call), or with CALL."""
         r = self.rng
         arguments = [self.expr.argument(sub, k, t, 1) for k, (_, t) in enumerate(sub.params)]
         listed = ", ".join(arguments)
+        if keyword is not None:
+            return f"{keyword}, {listed}" if arguments else keyword
         # A line without a keyword that holds "=" is an assignment.
         form = r.randrange(3) if "=" not in listed or self.risky(3) else 2
         if form == 0:
-            return f"{sub.name} {listed}".rstrip()
+            return f"{self.expr.spelled(sub.name)} {listed}".rstrip()
         if form == 1:
             return f"{sub.name}({listed})"
-        return f"CALL {sub.name}, {listed}" if arguments else f"CALL {sub.name}"
+        return f"{self.spelling('CALL', 'GOSUB')} {sub.name}, {listed}" if arguments else f"CALL {sub.name}"
 
     def autodim(self, budget):
         if self.scope.sub is not None:
