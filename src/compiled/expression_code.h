@@ -30,7 +30,10 @@ struct CallArgument {
   std::unique_ptr<NameRef> hint;  // the prepared lookup of a plain name argument
 };
 
+class NativeCall;
+
 struct CallCode {
+  const NativeCall* native = nullptr;  // the command's native form, if it has one
   bool named = false;      // a SUB or library function, else a command token
   uint16_t opcode = 0;     // the command token's
   std::string routine;     // a named call's name, as argument 0
@@ -68,7 +71,25 @@ struct PartCode {
   int16_t stored = -1;     // where the result goes; -1 in the last group
 };
 
+// An operand of a numeric group, as the number path reads it.
+struct NumberOperand {
+  Source source = Source::kNumber;
+  bool negated = false;
+  uint16_t stored = 0;
+  int entry = 0;
+  double number = 0;  // a literal's value, negated already where marked
+  const NameRef* name = nullptr;
+};
+
 struct GroupCode {
+  // One part, every operand a number literal, a constant, a stored result
+  // or a plainly prepared name: tried as numbers first.
+  bool numeric = false;
+  // Every part a single operand (an argument list): each operand is its
+  // own result.
+  bool separate = false;
+  std::vector<NumberOperand> numbers;
+  std::vector<uint16_t> storedNumbers;  // the stored results it reads
   std::vector<OperandCode> operands;
   std::vector<uint8_t> operators;
   std::vector<uint8_t> resolve;  // operand indexes, in the order names are resolved
@@ -81,6 +102,8 @@ struct ExpressionCode {
   bool runsCommands = false;
   // The last group gave a single name: resolved as the whole expression.
   bool singleName = false;
+  // The whole expression is one group of numbers alone.
+  bool oneNumericGroup = false;
 };
 
 }  // namespace linerun::compiled

@@ -9,6 +9,7 @@
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
+#include "compiled/native_calls.h"
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/interpreter.h"
@@ -123,6 +124,7 @@ bool Compiler::Compile(const char* text) {
     if (!ReadGroup(start, open != nullptr, close, group) || !PlanGroup(group, open == nullptr)) return false;
     if (open == nullptr) {
       code_.singleName = group.parts.size() == 1 && group.parts[0].isName;
+      code_.oneNumericGroup = code_.groups.empty() && group.numeric;
       // A whole expression that names a SUB or label runs it.
       if (code_.singleName) code_.runsCommands = true;
       storedCount_ += static_cast<int>(group.parts.size());
@@ -312,6 +314,7 @@ char* Compiler::ReadCall(char* start, char* end, OperandCode& out) {
     }
     call->arguments.push_back(std::move(argument));
   }
+  if (!call->named) call->native = FindNativeCall(in_, call->opcode, call->arguments.size());
   out.source = Source::kCall;
   out.call = std::move(call);
   code_.runsCommands = true;
@@ -351,6 +354,29 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     if (!last) part.stored = static_cast<int16_t>(storedCount_ + static_cast<int>(group.parts.size()));
     group.parts.push_back(std::move(part));
     first = i + 1;
+  }
+  group.separate = !group.parts.empty();
+  for (const PartCode& part : group.parts) group.separate = group.separate && part.count == 1;
+  group.numeric = group.parts.size() == 1 && !group.parts[0].isName;
+  for (const OperandCode& operand : group.operands) {
+    const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
+    if (!plainName && operand.source != Source::kNumber && operand.source != Source::kConstant &&
+        operand.source != Source::kStored) {
+      group.numeric = false;
+    }
+  }
+  if (!group.numeric) return true;
+  for (const OperandCode& operand : group.operands) {
+    NumberOperand number;
+    number.source = operand.source;
+    number.negated = operand.negated;
+    number.stored = operand.stored;
+    number.entry = operand.entry;
+    // The evaluator negates a literal once it is read, as any number.
+    number.number = operand.negated ? -operand.number : operand.number;
+    number.name = operand.name.get();
+    group.numbers.push_back(number);
+    if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
+#include "compiled/native_calls.h"
 #include "compiled/verify.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
@@ -51,6 +52,76 @@ void CopyOperand(const Operand& from, Operand& to) {
   to.text.Assign(from.text);
 }
 
+// A group of numbers alone, computed without operands of its own. Its
+// reads and lookups have no effect a second run would change, so a group
+// that turns out to hold a string is simply run again in full.
+enum class Numeric : uint8_t { kDone, kFailed, kNotNumbers };
+
+Numeric Fail(Interpreter& in, uint8_t error) {
+  in.errorCode = error;
+  return Numeric::kFailed;
+}
+
+// A group of numbers alone: the operands read in order (a name is
+// resolved where it stands, which for a group without commas is the order
+// the evaluator resolves its names in; reading a literal, a constant or a
+// stored result has no effect), then the operators applied.
+Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
+  for (uint16_t slot : group.storedNumbers) {
+    if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
+  }
+  const size_t count = group.numbers.size();
+  double values[expr::kMaxOperands];
+  for (size_t i = 0; i < count; ++i) {
+    const NumberOperand& operand = group.numbers[i];
+    double number;
+    switch (operand.source) {
+      case Source::kNumber:
+        values[i] = operand.number;
+        continue;
+      case Source::kName: {
+        const Symbol* symbol = operand.name->Find(in, true);
+        if (symbol == nullptr) {
+          if (in.errorCode != 0) return Numeric::kFailed;
+          number = 0;  // a command run for the name that left no result
+        } else if (symbol->type == STRING) {
+          return Numeric::kNotNumbers;
+        } else {
+          number = expr::NumberOf(*symbol);
+        }
+        break;
+      }
+      case Source::kConstant: number = in.constTable[operand.entry]; break;
+      default: number = stored[operand.stored].value; break;
+    }
+    values[i] = operand.negated ? -number : number;
+  }
+  in.stringResult = 0;
+  uint8_t error = 0;
+  const std::vector<NumericStep>& steps = group.parts[0].numeric;
+  if (count == 1) {
+    value = values[0];
+    return Numeric::kDone;
+  }
+  if (count == 2) {
+    value = expr::ApplyNumericOperator(steps[2].op, values[0], values[1], error);
+    return error == 0 ? Numeric::kDone : Fail(in, error);
+  }
+  double stack[expr::kMaxOperands];
+  int depth = 0;
+  for (const NumericStep& step : steps) {
+    if (step.op == 0) {
+      stack[depth++] = values[step.operand];
+      continue;
+    }
+    const double right = stack[--depth];
+    stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+    if (error != 0) return Fail(in, error);
+  }
+  value = stack[0];
+  return Numeric::kDone;
+}
+
 class Evaluation {
  public:
   Evaluation(Interpreter& in, EvalFrame& frame, const ExpressionCode& code) : in_(in), frame_(frame), code_(code) {}
@@ -69,7 +140,43 @@ class Evaluation {
     return false;
   }
 
+  Numeric RunNumericGroup(const GroupCode& group, bool last) {
+    double value = 0;
+    const Numeric numeric = ComputeNumbers(in_, group, frame_.stored, value);
+    if (numeric != Numeric::kDone) return numeric;
+    const PartCode& part = group.parts[0];
+    Operand& result = ResultOf(part, 0, last);
+    result.kind = OperandKind::kNumber;
+    result.value = value;
+    if (last) frame_.results.count = 1;
+    return Numeric::kDone;
+  }
+
+  // Each operand read straight into its result: what reading, negating
+  // and combining a group of lone operands comes to.
+  bool RunSeparateGroup(const GroupCode& group, bool last) {
+    for (size_t k = 0; k < group.parts.size(); ++k) {
+      const PartCode& part = group.parts[k];
+      Operand& result = ResultOf(part, k, last);
+      if (part.isName) {
+        result.kind = OperandKind::kName;
+        continue;
+      }
+      if (!ReadOperand(group.operands[part.first], result)) return false;
+      if (result.negated && result.kind == OperandKind::kNumber) result.value = -result.value;
+    }
+    const bool startsWithString = !group.parts[0].isName && ResultOf(group.parts[0], 0, last).kind == OperandKind::kString;
+    in_.stringResult = startsWithString && group.operators.empty() ? 1 : 0;
+    if (last) frame_.results.count = static_cast<int>(group.parts.size());
+    return true;
+  }
+
   bool RunGroup(const GroupCode& group, bool last) {
+    if (group.numeric) {
+      const Numeric numeric = RunNumericGroup(group, last);
+      if (numeric != Numeric::kNotNumbers) return numeric == Numeric::kDone;
+    }
+    if (group.separate) return RunSeparateGroup(group, last);
     expr::Group& operands = frame_.group;
     const size_t count = group.operands.size();
     operands.operandCount = static_cast<int>(count);
@@ -246,23 +353,36 @@ class Evaluation {
   }
 
   bool RunCall(const CallCode& call, Operand& out) {
+    if (call.native != nullptr) {
+      switch (RunNativeCall(in_, *call.native, call, frame_.stored, out)) {
+        case NativeOutcome::kDone: return true;
+        case NativeOutcome::kFailed: return false;
+        case NativeOutcome::kNotNative: break;
+      }
+    }
     BlockLease lease(in_);
     if (lease.block() == nullptr) return Fail(kErrNoMemory);
     ArgBlock& block = *lease.block();
     ArgHint hints[kMaxArgs];
     int index = 0;
+    hints[0] = ArgHint{};
     if (call.named) {
       const Symbol* routine =
           call.routineRef != nullptr ? call.routineRef->Find(in_, false) : FindFromText(in_, call.routine, false);
       if (routine == nullptr || routine->type != LABEL_0) return in_.errorCode != 0 ? false : Fail(kErrGeneral);
       std::memcpy(block.args[0], call.routine.c_str(), call.routine.size() + 1);
       block.kinds[0] = ARG_NAME;
+      if (call.routineRef != nullptr) {
+        hints[0].kind = ArgHint::kName;
+        hints[0].name = call.routineRef.get();
+      }
       block.opcode = routine->isLibraryFunction ? Opcode::OP_CALL_LIBRARY_FUNCTION : Opcode::OP_CALL_SUB;
       index = 1;
     } else {
       block.opcode = call.opcode;
     }
     for (const CallArgument& argument : call.arguments) {
+      hints[index] = ArgHint{};
       if (!WriteArgument(argument, block, index, hints[index])) return false;
       ++index;
     }
@@ -373,6 +493,15 @@ double Expression::Evaluate(Interpreter& in) const {
 
 double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
+  // One group of numbers alone needs no frame: nothing is stored.
+  if (code_->oneNumericGroup) {
+    double value = 0;
+    switch (ComputeNumbers(in, code_->groups[0], nullptr, value)) {
+      case Numeric::kDone: return value;
+      case Numeric::kFailed: in.stringResult = 0; return 0;
+      case Numeric::kNotNumbers: break;
+    }
+  }
   EvalFrame* frame = frames_->Enter();
   if (frame == nullptr) {
     in.errorCode = kErrNoMemory;

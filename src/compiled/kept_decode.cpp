@@ -1,5 +1,6 @@
 #include "compiled/kept_decode.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "compiled/expression.h"
@@ -31,6 +32,13 @@ bool ReadsAsWholeNumber(const char* text, int32_t& number) {
 KeptDecode::KeptDecode() = default;
 KeptDecode::~KeptDecode() = default;
 
+bool KeptDecode::HasKind(int index) const {
+  for (const auto& entry : kinds_) {
+    if (entry.first == index) return true;
+  }
+  return false;
+}
+
 ArgKind KeptDecode::kind(int index) const {
   for (const auto& [at, kind] : kinds_) {
     if (at == index) return kind;
@@ -53,7 +61,10 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
     for (int i = 0; i < argCount_; ++i) {
       ArgHint& hint = hints_[static_cast<size_t>(i)];
       const char* text = slots_[static_cast<size_t>(i)].c_str();
-      switch (kind(i)) {
+      // A slot the decode gives no kind (an assignment's target) is looked
+      // up by name, if at all.
+      const bool kindless = !HasKind(i);
+      switch (kindless ? ARG_NAME : kind(i)) {
         case ARG_NAME:
           if (auto name = NameRef::Prepare(in, frames, text)) {
             hint.kind = ArgHint::kName;
@@ -61,9 +72,18 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
             names_.push_back(std::move(name));
           }
           break;
-        case ARG_NUMBER:
+        case ARG_NUMBER: {
           if (ReadsAsWholeNumber(text, hint.number)) hint.kind = ArgHint::kWholeNumber;
+          const char* literal = SkipBlanks(const_cast<char*>(text));
+          auto readings = std::make_unique<LiteralReadings>();
+          readings->whole = Strtol32(literal, nullptr, 0);
+          readings->unsignedWhole = Strtoul32(literal, nullptr, 0);
+          readings->real = std::strtod(literal, nullptr);
+          readings->wide = Atoi64(literal);
+          hint.literal = readings.get();
+          literals_.push_back(std::move(readings));
           break;
+        }
         case ARG_EXPRESSION:
           if (auto expression = Expression::Compile(in, frames, text)) {
             hint.kind = ArgHint::kExpression;
@@ -74,7 +94,7 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
         default:
           break;
       }
-      hinted_ = hinted_ || hint.kind != ArgHint::kNone;
+      hinted_ = hinted_ || hint.kind != ArgHint::kNone || hint.literal != nullptr;
     }
   }
   return decoded;

@@ -35,10 +35,21 @@ class KeptDecode {
   bool Make(Interpreter& in, EvalFrames& frames, ArgBlock* scratch, char* line);
   // Writes the form into block as decoding `line` would.
   void WriteInto(ArgBlock* block, char* line) const;
+  // Writes the opcode, argument count and argument text only, and no
+  // hints: what a kept handler gets.
+  void WriteHead(ArgBlock* block, char* line) const {
+    block->opcode = opcode_;
+    block->argCount = argCount_;
+    block->argText = line + argTextOffset_;
+    block->resultType = kNoResult;
+    block->hints = nullptr;
+  }
   uint16_t opcode() const { return opcode_; }
   uint16_t argCount() const { return argCount_; }
+  ptrdiff_t argTextOffset() const { return argTextOffset_; }
   const char* slot(int index) const { return slots_[static_cast<size_t>(index)].c_str(); }
   ArgKind kind(int index) const;
+  bool HasKind(int index) const;
 
  private:
   uint16_t opcode_ = 0;
@@ -50,6 +61,7 @@ class KeptDecode {
   bool hinted_ = false;
   std::vector<std::unique_ptr<NameRef>> names_;
   std::vector<std::unique_ptr<Expression>> expressions_;
+  std::vector<std::unique_ptr<LiteralReadings>> literals_;
 };
 
 }  // namespace linerun::compiled

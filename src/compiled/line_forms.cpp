@@ -2,8 +2,7 @@
 
 #include <new>
 
-#include "compiled/kept_decode.h"
-#include "compiled/verify.h"
+#include "compiled/kept_statement.h"
 #include "core/interpreter.h"
 #include "core/reference_mode.h"
 
@@ -13,7 +12,9 @@ LineForms::LineForms(Interpreter& in) : in_(in) {}
 
 LineForms::~LineForms() {
   forms_.clear();
+  context_.reset();
   FreeArgBlock(scratch_);
+  FreeArgBlock(check_);
 }
 
 void LineForms::Prepare(uint32_t lineCount) {
@@ -23,21 +24,22 @@ void LineForms::Prepare(uint32_t lineCount) {
 
 void LineForms::Make(uint32_t index, Form& form) {
   form.made = true;
-  if (scratch_ == nullptr) scratch_ = AllocateArgBlock(kMaxArgs);
-  if (scratch_ == nullptr) return;
-  auto decode = std::make_unique<KeptDecode>();
-  if (decode->Make(in_, frames_, scratch_, in_.lineStarts[index])) form.decode = std::move(decode);
+  if (context_ == nullptr) {
+    if (scratch_ == nullptr) scratch_ = AllocateArgBlock(kMaxArgs);
+    if (check_ == nullptr) check_ = AllocateArgBlock(kMaxArgs);
+    if (scratch_ == nullptr || check_ == nullptr) return;
+    context_.reset(new KeptContext{in_, frames_, scratch_, check_});
+  }
+  form.kept = KeptStatement::Make(*context_, in_.lineStarts[index]);
 }
 
 LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) {
   if (index >= forms_.size()) return Outcome::kNotKept;
   Form& form = forms_[index];
   if (!form.made) Make(index, form);
-  if (form.decode == nullptr) return Outcome::kNotKept;
+  if (form.kept == nullptr) return Outcome::kNotKept;
   if (in_.lineTracer != nullptr) [[unlikely]] in_.lineTracer->OnLine(in_.lineNumbers[index] + 1u);
-  form.decode->WriteInto(block, in_.lineStarts[index]);
-  if constexpr (verify::kOn) verify::CheckDecode(in_, *block, in_.lineStarts[index], scratch_);
-  return in_.Dispatch(block) != nullptr ? Outcome::kRan : Outcome::kStopped;
+  return form.kept->Run(in_, block, in_.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }
 
 std::unique_ptr<LineCache> MakeLineForms(Interpreter& in) {

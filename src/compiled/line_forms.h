@@ -13,7 +13,8 @@ class Interpreter;
 
 namespace linerun::compiled {
 
-class KeptDecode;
+class KeptStatement;
+struct KeptContext;
 
 class LineForms final : public LineCache {
  public:
@@ -25,7 +26,7 @@ class LineForms final : public LineCache {
  private:
   struct Form {
     bool made = false;
-    std::unique_ptr<KeptDecode> decode;
+    std::unique_ptr<KeptStatement> kept;
   };
   void Make(uint32_t index, Form& form);
 
@@ -33,6 +34,8 @@ class LineForms final : public LineCache {
   EvalFrames frames_;
   std::vector<Form> forms_;
   ArgBlock* scratch_ = nullptr;
+  ArgBlock* check_ = nullptr;
+  std::unique_ptr<KeptContext> context_;
 };
 
 // The line forms for a run, or null in reference mode.

@@ -133,18 +133,22 @@ bool NameRef::runsCommands() const {
   return false;
 }
 
-Symbol* NameRef::Search(Interpreter& in) const {
+Symbol* NameRef::SearchChains(Interpreter& in, uint64_t epoch) const {
+  Symbol* found = nullptr;
   if (in.scopeStack.Count() != 0) {
-    for (Symbol* symbol = in.CurrentChain(); symbol != nullptr; symbol = symbol->next) {
-      if (symbol->nameId == nameId_) return symbol;
+    for (Symbol* symbol = in.CurrentChain(); symbol != nullptr && found == nullptr; symbol = symbol->next) {
+      if (symbol->nameId == nameId_) found = symbol;
     }
   }
-  return in.FindTopLevelName(nameId_);
+  if (found == nullptr) found = in.FindTopLevelName(nameId_);
+  found_ = found;
+  foundIn_ = epoch;
+  return found;
 }
 
-Symbol* NameRef::Find(Interpreter& in, bool allowCall) const {
-  Symbol* symbol = Search(in);
-  if constexpr (verify::kOn) verify::CheckRecord(in, name_, symbol);
+void NameRef::CheckSearch(Interpreter& in, const Symbol* found) const { verify::CheckRecord(in, name_, found); }
+
+Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);
   in.Hold(symbol);
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/arg_block.h"
+#include "core/interpreter.h"
+#include "core/verify_mismatch.h"
 
 namespace linerun {
 class Interpreter;
@@ -48,10 +50,23 @@ class NameRef final : public NameSite {
   static std::unique_ptr<NameRef> Prepare(Interpreter& in, EvalFrames& frames, const char* text);
   ~NameRef();
 
-  Symbol* Find(Interpreter& in, bool allowCall) const override;
+  Symbol* Find(Interpreter& in, bool allowCall) const override { return FindFrom(in, allowCall, Search(in)); }
+  // The same, given what Search gave.
+  Symbol* FindFrom(Interpreter& in, bool allowCall, Symbol* symbol) const {
+    if constexpr (kVerifyKeptForms) CheckSearch(in, symbol);
+    // The common case inline: a plain variable, found, held.
+    if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING) {
+      in.Hold(symbol);
+      return symbol;
+    }
+    return Select(in, allowCall, symbol);
+  }
   // The record a lookup of the bare name (no index) would reach, found
   // without any effect; null where only the text lookup can tell.
-  Symbol* Search(Interpreter& in) const;
+  Symbol* Search(Interpreter& in) const {
+    const uint64_t epoch = in.NameEpoch();
+    return foundIn_ == epoch ? found_ : SearchChains(in, epoch);
+  }
   const std::string& text() const { return text_; }
   bool indexed() const { return !parts_.empty(); }
   // Whether reading an index may run a command.
@@ -59,8 +74,16 @@ class NameRef final : public NameSite {
 
  private:
   NameRef() = default;
+  Symbol* SearchChains(Interpreter& in, uint64_t epoch) const;
+  void CheckSearch(Interpreter& in, const Symbol* found) const;
+  // The rest of a lookup past the search: the text lookup for a name not
+  // found, the string capacity, the array element selected.
+  Symbol* Select(Interpreter& in, bool allowCall, Symbol* symbol) const;
   bool SelectElement(Interpreter& in, Symbol* symbol) const;
 
+  // The record the last search found, and the names' epoch it was found in.
+  mutable Symbol* found_ = nullptr;
+  mutable uint64_t foundIn_ = 0;
   std::string text_;  // what FindSymbol would be given, leading blanks skipped
   std::string name_;  // the name alone
   uint32_t nameId_ = 0;

@@ -43,16 +43,30 @@ class ExpressionSite {
   ~ExpressionSite() = default;
 };
 
+// A number literal read once in each of the ways an assignment reads one,
+// by its target's type: C's base-0 conversions to 32 bits, strtod, and the
+// 64-bit decimal reading.
+struct LiteralReadings {
+  int32_t whole = 0;
+  uint32_t unsignedWhole = 0;
+  double real = 0;
+  int64_t wide = 0;
+};
+
 // What the caller knows of an argument beyond its text: the whole number
 // the text spells, the prepared lookup of the name it spells, or its
 // compiled expression. Reading the argument then need not parse the text
 // again; a hint always stands for exactly what its text stands for.
+// Plain data: a block's hints are set for its arguments only, and nothing
+// reads a hint past its block's argument count.
 struct ArgHint {
   enum Kind : uint8_t { kNone, kWholeNumber, kName, kExpression };
-  Kind kind = kNone;
-  int32_t number = 0;
-  const NameSite* name = nullptr;
-  const ExpressionSite* expression = nullptr;
+  Kind kind;
+  int32_t number;
+  const NameSite* name;
+  const ExpressionSite* expression;
+  // A number literal's readings, beside its kind's hint.
+  const LiteralReadings* literal;
 };
 
 // One decoded line: the opcode and its arguments, each copied into a slot of

@@ -23,11 +23,15 @@ void ChainIndex::Append(Symbol* symbol) {
   if (!valid_) return;
   if (symbol->nameId >= byName_.size()) byName_.resize(symbol->nameId + 1);
   byName_[symbol->nameId].push_back(symbol);
+  symbol->isIndexed = 1;
   tail_ = symbol;
 }
 
+// A record never indexed is passed over at once; a flag left from an index
+// since invalidated costs a search that finds nothing.
 void ChainIndex::Remove(Symbol* symbol) {
-  if (!valid_) return;
+  if (!valid_ || !symbol->isIndexed) return;
+  symbol->isIndexed = 0;
   if (symbol->nameId >= byName_.size()) return;
   std::vector<Symbol*>& records = byName_[symbol->nameId];
   auto at = std::find(records.begin(), records.end(), symbol);

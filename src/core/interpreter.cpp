@@ -50,10 +50,12 @@ void Interpreter::LinkBuiltInSymbols() {
   decimalPrecSymbol.prev = &stdinSymbol;
   decimalPrecSymbol.next = nullptr;
   newestGlobal = &decimalPrecSymbol;
+  NamesChanged();
   topLevelNames_.Invalidate();
 }
 
 void Interpreter::SetCurrentChain(Symbol* head) {
+  NamesChanged();
   decimalPrecSymbol.next = head;
   if (head != nullptr) head->prev = &decimalPrecSymbol;
 }
@@ -101,14 +103,14 @@ int32_t Interpreter::Initialise() {
   return 1;
 }
 
-bool Interpreter::SpendCommand() {
-#ifdef LINERUN_COMMAND_BUDGET
-  if (!command_budget::Spend()) {
-    errorCode = kErrGeneral;
-    return false;
+ArgBlock* Interpreter::DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text) {
+  if (!SpendCommand()) return nullptr;
+  ArgBlock* result;
+  {
+    CommandScope scope(*this);
+    result = handler.Run(*this, block, text);
   }
-#endif
-  return true;
+  return errorCode == 0 ? result : nullptr;
 }
 
 ArgBlock* Interpreter::Dispatch(ArgBlock* block) {

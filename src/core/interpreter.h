@@ -9,6 +9,7 @@
 #include "core/area_state.h"
 #include "core/arg_block.h"
 #include "core/block_scan.h"
+#include "core/command_budget.h"
 #include "core/chain_index.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
@@ -19,6 +20,7 @@
 #include "core/str_buf.h"
 #include "core/insertion_ordered_set.h"
 #include "core/line_cache.h"
+#include "core/record_pool.h"
 #include "core/symbol.h"
 
 namespace linerun {
@@ -108,6 +110,27 @@ class Interpreter {
   // block back to go on, or null to stop: null whenever errorCode is set, so
   // that a caller needs to look at the result only.
   ArgBlock* Dispatch(ArgBlock* block);
+  // The same with a kept form's own handler, for a line whose opcode has a
+  // handler slot and whose argument count its rule admits.
+  ArgBlock* DispatchKept(ArgBlock* block, const KeptHandler& handler, char* text);
+  // Work that can release nothing while it runs takes no holds: the
+  // lookups it makes hold nothing until ResumeHolds.
+  uint32_t SuspendHolds() {
+    const uint32_t depth = dispatchDepth_;
+    dispatchDepth_ = 0;
+    return depth;
+  }
+  void ResumeHolds(uint32_t depth) { dispatchDepth_ = depth; }
+  // The same for a closed kept handler: it takes no holds, as nothing can
+  // release what it finds while it runs.
+  ArgBlock* DispatchClosed(ArgBlock* block, const KeptHandler& handler, char* text) {
+    if (!SpendCommand()) return nullptr;
+    const uint32_t depth = dispatchDepth_;
+    dispatchDepth_ = 0;
+    ArgBlock* result = handler.Run(*this, block, text);
+    dispatchDepth_ = depth;
+    return errorCode == 0 ? result : nullptr;
+  }
 
   // The one way a line runs: decoded into `block`, then dispatched. A
   // program line is named by its index, so that its decoded form can be
@@ -148,7 +171,15 @@ class Interpreter {
   };
   // False (errorCode 1) when the run has used up its command budget; true
   // in every build without one.
-  bool SpendCommand();
+  bool SpendCommand() {
+#ifdef LINERUN_COMMAND_BUDGET
+    if (!command_budget::Spend()) {
+      errorCode = 1;  // kErrGeneral
+      return false;
+    }
+#endif
+    return true;
+  }
   // How text that is no program line runs (see RunText).
   struct TextRun {
     // The running command gives back what it has looked up so far once
@@ -167,6 +198,11 @@ class Interpreter {
 
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
+  // A call's record of one parameter, linked after `last`: what
+  // CreateSymbol makes from the template's name, type and storage. A
+  // template's name is a stored name, distinct within its list, so it needs
+  // neither cutting nor a search for a clash.
+  Symbol* CopyParameter(const Symbol& original, Symbol* last);
   Symbol* FindSymbol(char* name, Symbol* list, bool allowCall);
   // A lookup in the current scope that asks whether a name exists: it sets
   // no error. On a miss it gives null and, in `failure`, the code a lookup
@@ -246,11 +282,16 @@ class Interpreter {
   // Argument i of a block as a value of the wanted type (a TypeCode or a
   // WantedGroup); false with errorCode set when there is none.
   bool GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted);
+  // The end of reading an argument: false with errorCode set when the
+  // reading failed or the value's type is not the wanted one.
+  bool AcceptArgValue(const ArgValue& value, int wanted);
   // Argument i of a block (a slot that exists) as FindSymbol, ProbeSymbol
   // and Evaluate take it, through the block's hint for it when it has one.
   Symbol* FindArg(ArgBlock* block, int index, bool allowCall);
   Symbol* ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_t& failure);
   double EvaluateArg(ArgBlock* block, int index);
+  // The ready readings of a number literal argument, or null.
+  const LiteralReadings* LiteralOf(const ArgBlock* block, int index) const;
 
   // The return value protocol: a command leaves its value in the scratch
   // symbol of the value's type and names that type in its block.
@@ -273,6 +314,16 @@ class Interpreter {
   // The head record of a user-type instance whose cell is at `cell`, or null.
   Symbol* InstanceAt(const unsigned char* cell) const;
 
+  // A zero-filled symbol record, or null when memory runs out; and the
+  // release of one (null accepted). Every record goes through these.
+  Symbol* NewRecord() { return records_.Take(); }
+  void FreeRecord(Symbol* record) { records_.Give(record); }
+
+ private:
+  // First, so that it outlives everything that frees records.
+  RecordPool records_;
+
+ public:
   // --- State, in the order of its description. ---
   StrBuf exeDirectory;
   uint32_t constTable[kConstTableSize];
@@ -348,7 +399,10 @@ class Interpreter {
   std::vector<Symbol*> holds_;
   size_t commandHoldMark_ = 0;
   uint32_t dispatchDepth_ = 0;
-  void DropHoldsTo(size_t mark);
+  void DropHoldsTo(size_t mark) {
+    if (holds_.size() > mark) DropHeldTo(mark);
+  }
+  void DropHeldTo(size_t mark);
   // Whether the variable, or a member of one of its instances, is held.
   bool IsHeld(const Symbol* variable, int depth) const;
   // Symbols alive now, by serial number (see Symbol::serial).
@@ -365,6 +419,7 @@ class Interpreter {
   InsertionOrderedSet<Symbol*> unnamed_;
   // The numbers of every name a symbol has had (see NameIds).
   NameIds nameIds_;
+  uint64_t nameEpoch_ = 1;
 
  public:
   const NameIds& nameIds() const { return nameIds_; }
@@ -373,6 +428,11 @@ class Interpreter {
   // The record of the top-level chain with that name number, as a lookup
   // that covers the top-level chain finds it.
   Symbol* FindTopLevelName(uint32_t nameId) { return TopLevelNames().Find(nameId); }
+  // Changes whenever a record joins or leaves a chain, the current chain
+  // changes or a call begins or ends: while it stays the same, a lookup
+  // of a name reaches the record it reached before.
+  uint64_t NameEpoch() const { return nameEpoch_ + scopeStack.changes(); }
+  void NamesChanged() { ++nameEpoch_; }
   // The record a lookup of a bare name (no member, index or pointer mark)
   // reaches in the current scope, found by the text walk and without any
   // effect: what a prepared lookup is checked against.

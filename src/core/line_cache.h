@@ -4,6 +4,24 @@
 namespace linerun {
 
 struct ArgBlock;
+class Interpreter;
+
+// A kept form's own way of doing its line's command: what the command's
+// handler does, with what the handler reads from the line's text already
+// read. The block it gets holds the line's opcode, argument count and
+// argument text, but not its slots: a kept handler that hands the block to
+// code reading the arguments first writes the whole decode of `text` (the
+// line as run) into it.
+class KeptHandler {
+ public:
+  virtual ~KeptHandler() = default;
+  virtual ArgBlock* Run(Interpreter& in, ArgBlock* block, char* text) const = 0;
+  // Whether the command surely runs no other command (no call, no name
+  // that may be a command's, no statement of its own) and so can release
+  // nothing while it runs: the holds that guard against that are then left
+  // out.
+  virtual bool closed() const { return false; }
+};
 
 // Kept forms of program lines, plugged into the line runner from outside
 // the core. A kept form does a line's work exactly as decoding and

@@ -6,6 +6,7 @@ Symbol* ScopeStack::RemoveLast() {
   if (heads_.empty()) return nullptr;
   Symbol* head = heads_.back();
   heads_.pop_back();
+  ++changes_;
   return head;
 }
 
@@ -13,6 +14,7 @@ Symbol* ScopeStack::RemoveFirst() {
   if (heads_.empty()) return nullptr;
   Symbol* head = heads_.front();
   heads_.erase(heads_.begin());
+  ++changes_;
   return head;
 }
 

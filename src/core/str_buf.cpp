@@ -81,6 +81,14 @@ char* CopyText(char* destination, const char* source, int n) {
     destination[0] = source[0];
     return destination;
   }
+  const size_t length = strnlen(source, static_cast<size_t>(n));
+  // Apart, one block copy does what the character loop below does; a
+  // destination inside the source must see the characters it overwrites.
+  if (destination + length < source || destination > source + length) {
+    std::memcpy(destination, source, length);
+    destination[length] = '\0';
+    return destination;
+  }
   int i = 0;
   for (; i < n && source[i] != '\0'; ++i) destination[i] = source[i];
   destination[i] = '\0';

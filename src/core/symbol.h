@@ -59,6 +59,8 @@ struct Symbol {
   // Set once a pointer has pointed at the record: only such records are
   // entered in the table of live serials, which a pointer is checked against.
   uint32_t isPointee;
+  // Set while the record is in the top-level chain's index.
+  uint32_t isIndexed;
   // How many holds keep this record alive now: a running command that
   // looked it up or made it, or an active call it is lent to. A held
   // variable cannot be released (ERASE, DISPOSE), because the command

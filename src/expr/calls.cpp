@@ -38,8 +38,12 @@ bool FormatNumberArgument(double value, char* slot) {
 
 // The quotes take two of the slot's characters.
 bool FormatStringArgument(const char* text, char* slot) {
-  if (std::strlen(text) > static_cast<size_t>(kMaxArgLength - 2)) return false;
-  std::snprintf(slot, kSlotSize, "\"%s\"", text);
+  const size_t length = std::strlen(text);
+  if (length > static_cast<size_t>(kMaxArgLength - 2)) return false;
+  slot[0] = '"';
+  std::memcpy(slot + 1, text, length);
+  slot[length + 1] = '"';
+  slot[length + 2] = '\0';
   return true;
 }
 

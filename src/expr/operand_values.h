@@ -5,17 +5,35 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/cell.h"
+#include "core/symbol.h"
 #include "expr/operators.h"
 
 namespace linerun {
 class Interpreter;
-struct Symbol;
 }  // namespace linerun
 
 namespace linerun::expr {
 
 // A variable's value as an operand, by its type. False when memory runs out.
 bool ReadVariable(const Symbol& symbol, Operand& out);
+// The number a variable of any type but STRING reads as (0 without
+// storage). Types without a number of their own (handles, pointers,
+// labels) read their 32-bit cell unsigned.
+inline double NumberOf(const Symbol& symbol) {
+  const unsigned char* data = symbol.data;
+  if (data == nullptr) return 0;
+  switch (symbol.type) {
+    case INT: return GetValue<int32_t>(data);
+    case DOUBLE: return GetValue<double>(data);
+    case CHAR: return GetValue<int8_t>(data);
+    case FLOAT: return GetValue<float>(data);
+    case WORD: return GetValue<uint16_t>(data);
+    case INT64:
+    case UINT64: return static_cast<double>(GetValue<int64_t>(data));
+    default: return GetValue<uint32_t>(data);
+  }
+}
 // A command's result, by the result type its block names, as an operand
 // (no value for a type without one). False when memory runs out.
 bool ReadCommandResult(const Interpreter& interpreter, int32_t resultType, Operand& out);

@@ -1,6 +1,7 @@
 #include "expr/operators.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -93,15 +94,24 @@ double ExclusiveOr(double left, double right) {
 }  // namespace
 
 int NumericLevel(uint8_t code) {
-  for (const PrecedenceEntry& entry : kPrecedence) {
-    if (entry.code == code) return entry.level;
-  }
-  return 0;
+  // Every operator byte's level, from the precedence table.
+  static constexpr std::array<uint8_t, 256> kLevels = [] {
+    std::array<uint8_t, 256> levels{};
+    for (const PrecedenceEntry& entry : kPrecedence) levels[entry.code] = static_cast<uint8_t>(entry.level);
+    return levels;
+  }();
+  return kLevels[code];
 }
 
 double ApplyNumericOperator(uint8_t code, double left, double right, uint8_t& error) {
-  if (NumericLevel(code) == 2) return Holds(code, left, right) ? 1.0 : 0.0;
   switch (code) {
+    case '=':
+    case kOpNotEqualPair:
+    case '~':
+    case '<':
+    case '>':
+    case kOpLessEqual:
+    case kOpGreaterEqual: return Holds(code, left, right) ? 1.0 : 0.0;
     case '&': return static_cast<double>(TruncateToInt64(left) & TruncateToInt64(right));
     case '|': return static_cast<double>(TruncateToInt64(left) | TruncateToInt64(right));
     case '+': return left + right;

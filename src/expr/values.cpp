@@ -18,22 +18,6 @@ double ReadCell(const unsigned char* data) {
   return static_cast<double>(value);
 }
 
-// How a variable of each type reads as a number. Types without a number of
-// their own (handles, pointers, labels) read their 32-bit cell unsigned.
-CellReader ReaderForType(TypeCode type) {
-  switch (type) {
-    case CHAR: return ReadCell<int8_t>;
-    case INT: return ReadCell<int32_t>;
-    case FLOAT: return ReadCell<float>;
-    case WORD: return ReadCell<uint16_t>;
-    case DOUBLE: return ReadCell<double>;
-    case INT64:
-    case UINT64: return ReadCell<int64_t>;
-    case UINT: return ReadCell<uint32_t>;
-    default: return ReadCell<uint32_t>;
-  }
-}
-
 // How a command's result reads, by the block's result type: unsigned
 // results come back signed, as the commands store them. Null: no value.
 CellReader ReaderForResult(int32_t resultType) {
@@ -93,7 +77,7 @@ bool ReadVariable(const Symbol& symbol, Operand& out) {
     return AssignText(out.text, text != nullptr ? text : "", length);
   }
   out.kind = OperandKind::kNumber;
-  out.value = data != nullptr ? ReaderForType(symbol.type)(data) : 0;
+  out.value = NumberOf(symbol);
   if (symbol.type != CHAR) {
     out.text.Assign(nullptr);
     return true;

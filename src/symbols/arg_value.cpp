@@ -141,14 +141,23 @@ void Interpreter::ReadSymbolValue(ArgValue& value, Symbol* symbol, int wanted) {
   }
 }
 
+namespace {
+
+// The hint of a block's argument, if it has one.
+const ArgHint* HintOf(const ArgBlock* block, int index) {
+  return block->hints != nullptr && index >= 0 && index < block->argCount ? &block->hints[index] : nullptr;
+}
+
+}  // namespace
+
 Symbol* Interpreter::FindArg(ArgBlock* block, int index, bool allowCall) {
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   if (hint != nullptr && hint->kind == ArgHint::kName) return hint->name->Find(*this, allowCall);
   return FindSymbol(block->args[index], nullptr, allowCall);
 }
 
 Symbol* Interpreter::ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_t& failure) {
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   if (hint == nullptr || hint->kind != ArgHint::kName) return ProbeSymbol(block->args[index], allowCall, failure);
   const uint8_t before = errorCode;
   Symbol* symbol = hint->name->Find(*this, allowCall);
@@ -157,10 +166,29 @@ Symbol* Interpreter::ProbeArg(ArgBlock* block, int index, bool allowCall, uint8_
   return symbol;
 }
 
+const LiteralReadings* Interpreter::LiteralOf(const ArgBlock* block, int index) const {
+  const ArgHint* hint = HintOf(block, index);
+  return hint != nullptr ? hint->literal : nullptr;
+}
+
 double Interpreter::EvaluateArg(ArgBlock* block, int index) {
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   if (hint != nullptr && hint->kind == ArgHint::kExpression) return hint->expression->Evaluate(*this);
   return Evaluate(block->args[index]);
+}
+
+void ReadWholeNumberArgument(ArgValue& value, int32_t number, int wanted) {
+  SetFromWholeLiteral(value, number);
+  TakeAsHandle(value, wanted);
+}
+
+bool Interpreter::AcceptArgValue(const ArgValue& value, int wanted) {
+  if (errorCode != 0) return false;
+  if (!TypeIsWanted(value.type, wanted)) {
+    errorCode = MismatchCode(wanted);
+    return false;
+  }
+  return true;
 }
 
 bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int wanted) {
@@ -170,12 +198,11 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
     return false;
   }
   char* text = block->args[index];
-  const ArgHint* hint = block->hints != nullptr ? &block->hints[index] : nullptr;
+  const ArgHint* hint = HintOf(block, index);
   switch (block->kinds[index]) {
     case ARG_NUMBER:
       if (hint != nullptr && hint->kind == ArgHint::kWholeNumber) {
-        SetFromWholeLiteral(value, hint->number);
-        TakeAsHandle(value, wanted);
+        ReadWholeNumberArgument(value, hint->number, wanted);
       } else {
         ReadNumberLiteral(value, text, wanted);
       }
@@ -217,12 +244,15 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       errorCode = kErrGeneral;
       return false;
   }
-  if (errorCode != 0) return false;
-  if (!TypeIsWanted(value.type, wanted)) {
-    errorCode = MismatchCode(wanted);
-    return false;
-  }
-  return true;
+  return AcceptArgValue(value, wanted);
 }
+
+}  // namespace linerun
+
+namespace linerun {
+
+bool BlockArgReader::Read(int index, int wanted, ArgValue& value) { return in_.GetArgValue(value, block_, index, wanted); }
+
+int BlockArgReader::count() const { return block_->argCount; }
 
 }  // namespace linerun

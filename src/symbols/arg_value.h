@@ -4,6 +4,11 @@
 #include "core/symbol.h"
 
 namespace linerun {
+class Interpreter;
+struct ArgBlock;
+}  // namespace linerun
+
+namespace linerun {
 
 // Wanted types beyond the twenty type codes: groups of types.
 enum WantedGroup : int {
@@ -27,5 +32,32 @@ struct ArgValue {
 };
 
 bool IsNumericType(int type);
+
+// A number argument whose text is a whole number within 32 bits, read as
+// its text reads.
+void ReadWholeNumberArgument(ArgValue& value, int32_t number, int wanted);
+
+// Where a command reads its arguments from: a decoded line's block, or
+// the values a compiled call has in hand. Read does what GetArgValue does
+// for argument `index`.
+class ArgReader {
+ public:
+  virtual bool Read(int index, int wanted, ArgValue& value) = 0;
+  virtual int count() const = 0;
+
+ protected:
+  ~ArgReader() = default;
+};
+
+class BlockArgReader final : public ArgReader {
+ public:
+  BlockArgReader(Interpreter& in, ArgBlock* block) : in_(in), block_(block) {}
+  bool Read(int index, int wanted, ArgValue& value) override;
+  int count() const override;
+
+ private:
+  Interpreter& in_;
+  ArgBlock* block_;
+};
 
 }  // namespace linerun

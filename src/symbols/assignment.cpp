@@ -1,6 +1,7 @@
 // Assignment: one value, or a list of values into consecutive elements.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/clib.h"
 #include "core/command_handlers.h"
@@ -8,11 +9,18 @@
 #include "core/error_codes.h"
 #include "core/cell.h"
 #include "core/interpreter.h"
+#include "core/verify_mismatch.h"
 #include "core/numbers.h"
 #include "symbols/arg_value.h"
+#include "symbols/assignment.h"
 
 namespace linerun {
 namespace {
+
+bool Refuse(Interpreter& in, uint8_t code) {
+  in.errorCode = code;
+  return false;
+}
 
 // The type an assignment gives a target it creates, from its first source.
 TypeCode TypeForNewTarget(ArgKind kind, const char* source, const char* target) {
@@ -23,12 +31,6 @@ TypeCode TypeForNewTarget(ArgKind kind, const char* source, const char* target) 
     case ARG_NAME: return stringName ? STRING : INT;
     default: return stringName ? STRING : FLOAT;
   }
-}
-
-// String copy rule: capacity - 1 characters and a terminator; a single
-// character position (capacity 1) takes exactly one character.
-void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text) {
-  CopyText(reinterpret_cast<char*>(destination), text, capacity - 1);
 }
 
 // Stores a number computed by an expression into a numeric or handle target.
@@ -106,12 +108,35 @@ int CopyWidth(TypeCode type) {
 
 // A number literal converted by the target's type: the integer types read
 // it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
-bool StoreNumberLiteral(Interpreter& in, const char* literal, Symbol* target, unsigned char* destination) {
+[[maybe_unused]] void CheckReadings(const char* literal, const LiteralReadings& ready) {
+  const double real = std::strtod(literal, nullptr);
+  if (ready.whole != Strtol32(literal, nullptr, 0) || ready.unsignedWhole != Strtoul32(literal, nullptr, 0) ||
+      ready.wide != Atoi64(literal) || std::memcmp(&ready.real, &real, sizeof real) != 0) {
+    VerifyMismatch(std::string("the readings of the number ") + literal);
+  }
+}
+
+}  // namespace
+
+// String copy rule: capacity - 1 characters and a terminator; a single
+// character position (capacity 1) takes exactly one character.
+void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text) {
+  CopyText(reinterpret_cast<char*>(destination), text, capacity - 1);
+}
+
+// The readings come from the literal's text, or ready made (a kept line's).
+bool StoreNumberLiteral(Interpreter& in, const char* literal, const LiteralReadings* ready, Symbol* target,
+                        unsigned char* destination) {
+  if constexpr (kVerifyKeptForms) {
+    if (ready != nullptr) CheckReadings(literal, *ready);
+  }
+  const auto whole = [&] { return ready != nullptr ? ready->whole : Strtol32(literal, nullptr, 0); };
+  const auto real = [&] { return ready != nullptr ? ready->real : std::strtod(literal, nullptr); };
   switch (target->type) {
-    case CHAR: PutValue(destination, static_cast<uint8_t>(Strtol32(literal, nullptr, 0))); return true;
-    case WORD: PutValue(destination, static_cast<uint16_t>(Strtol32(literal, nullptr, 0))); return true;
-    case FLOAT: PutValue(destination, static_cast<float>(std::strtod(literal, nullptr))); return true;
-    case DOUBLE: PutValue(destination, std::strtod(literal, nullptr)); return true;
+    case CHAR: PutValue(destination, static_cast<uint8_t>(whole())); return true;
+    case WORD: PutValue(destination, static_cast<uint16_t>(whole())); return true;
+    case FLOAT: PutValue(destination, static_cast<float>(real())); return true;
+    case DOUBLE: PutValue(destination, real()); return true;
     case INT64:
     case UINT64:
       if (literal[0] != '\0' && literal[1] == 'x') {
@@ -119,12 +144,12 @@ bool StoreNumberLiteral(Interpreter& in, const char* literal, Symbol* target, un
         if (in.errorCode != 0) return false;
         PutValue(destination, TruncateToInt64(number));
       } else {
-        PutValue(destination, Atoi64(literal));
+        PutValue(destination, ready != nullptr ? ready->wide : Atoi64(literal));
       }
       return true;
-    case UINT: PutValue(destination, Strtoul32(literal, nullptr, 0)); return true;
+    case UINT: PutValue(destination, ready != nullptr ? ready->unsignedWhole : Strtoul32(literal, nullptr, 0)); return true;
     case INT: case MEMORY: case POINTER: case SYSTEM_0: case WINDOW: case DIALOG:
-      PutValue(destination, Strtol32(literal, nullptr, 0));
+      PutValue(destination, whole());
       return true;
     default:
       // Strings, labels and the stream and instance cells take no number:
@@ -175,9 +200,32 @@ bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned cha
   return true;
 }
 
+bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, double number) {
+  const TypeCode type = target->type;
+  if (type == STRING) {
+    if (!in.stringResult) return Refuse(in, kErrCannotStore);
+    CopyIntoString(destination, capacity, reinterpret_cast<const char*>(in.sysString->data));
+    return true;
+  }
+  if (in.stringResult) return Refuse(in, kErrCannotStore);
+  if (type == POINTER) {
+    std::memcpy(destination, in.sysPointer->data, 4);
+    CopyPointerTarget(*target, *in.sysPointer);
+    return true;
+  }
+  return StoreNumber(destination, type, number) || Refuse(in, kErrCannotStore);
+}
+
+bool StoreText(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, const char* text) {
+  if (target->type == STRING) return CopyIntoString(destination, capacity, text), true;
+  if (target->type == CHAR) return PutValue(destination, static_cast<uint8_t>(text[0])), true;
+  return Refuse(in, kErrCannotStore);
+}
+
+namespace {
+
 bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* target,
                         unsigned char* destination, int32_t capacity) {
-  const TypeCode type = target->type;
   char* source = SkipBlanks(block->args[index]);
   const auto refuse = [&in](uint8_t code) {
     in.errorCode = code;
@@ -186,13 +234,11 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
   if (destination == nullptr) return refuse(kErrCannotStore);
   switch (block->kinds[index]) {
     case ARG_NUMBER:
-      return StoreNumberLiteral(in, source, target, destination);
+      return StoreNumberLiteral(in, source, in.LiteralOf(block, index), target, destination);
     case ARG_STRING: {
       ArgValue value;
       if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
-      if (type == STRING) return CopyIntoString(destination, capacity, value.text), true;
-      if (type == CHAR) return PutValue(destination, static_cast<uint8_t>(value.text[0])), true;
-      return refuse(kErrCannotStore);
+      return StoreText(in, target, destination, capacity, value.text);
     }
     case ARG_NAME: {
       Symbol* from = in.FindArg(block, index, true);
@@ -204,17 +250,7 @@ bool StoreAssignedValue(Interpreter& in, ArgBlock* block, int index, Symbol* tar
       // kept form (if any) is what is evaluated.
       const double number = source == block->args[index] ? in.EvaluateArg(block, index) : in.Evaluate(source);
       if (in.errorCode != 0) return false;
-      if (type == STRING) {
-        if (!in.stringResult) return refuse(kErrCannotStore);
-        return CopyIntoString(destination, capacity, reinterpret_cast<const char*>(in.sysString->data)), true;
-      }
-      if (in.stringResult) return refuse(kErrCannotStore);
-      if (type == POINTER) {
-        std::memcpy(destination, in.sysPointer->data, 4);
-        CopyPointerTarget(*target, *in.sysPointer);
-        return true;
-      }
-      return StoreNumber(destination, type, number) || refuse(kErrCannotStore);
+      return StoreEvaluated(in, target, destination, capacity, number);
     }
     default:
       return refuse(kErrGeneral);
@@ -242,44 +278,9 @@ ArgBlock* commands::Assign(Interpreter& in, ArgBlock* block) {
     // Made here rather than found, yet written after its sources run.
     in.Hold(target);
   }
-  if (target->isConst) {
-    in.errorCode = kErrAssignToConstant;
-    return nullptr;
-  }
-  if (block->argCount > 2 && !target->hasBlock) {
-    in.errorCode = kErrGeneral;
-    return nullptr;
-  }
-  // Sources may look the target up again (a[1] = a[2]) and move its data
-  // pointer, so the destination is fixed before any source is read.
-  unsigned char* first = target->data;
-  const int32_t capacity = target->capacity;
-  const bool isString = target->type == STRING;
-  const int64_t step = isString ? capacity : ElementSize(target->type);
-  int64_t blockEnd = 0;
-  if (target->hasBlock) {
-    blockEnd = isString ? target->stride : ElementSize(target->type);
-    for (int32_t dimension : target->dims) {
-      if (dimension != 0) blockEnd *= dimension;
-    }
-  }
-  // A target without storage (a by-reference parameter given no argument)
-  // takes nothing; no address is computed from its missing data.
-  if (first == nullptr) {
-    in.errorCode = kErrCannotStore;
-    return nullptr;
-  }
-  for (int k = 1; k < block->argCount; ++k) {
-    unsigned char* destination = first + (k - 1) * step;
-    const int64_t needed = isString ? capacity : ElementSize(target->type);
-    if (target->hasBlock && (destination < target->base || destination + needed > target->base + blockEnd)) {
-      in.errorCode = kErrBeyondEnd;
-      return nullptr;
-    }
-    if (!StoreAssignedValue(in, block, k, target, destination, capacity)) return nullptr;
-  }
-  target->data = first;
-  return block;
+  return AssignInto(in, block, target, [&](int k, unsigned char* destination, int32_t capacity) {
+    return StoreAssignedValue(in, block, k, target, destination, capacity);
+  });
 }
 
 }  // namespace linerun

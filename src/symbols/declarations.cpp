@@ -103,10 +103,10 @@ bool Interpreter::DeclareInstances(Symbol* symbol, const TypeDef* type, int dept
   }
   bool ok = true;
   for (uint32_t element = 0; ok && element < symbol->count; ++element) {
-    auto* head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+    auto* head = NewRecord();
     const uint32_t handle = head != nullptr ? handles_.Issue(HandleKind::Instance, head) : 0;
     if (handle == 0) {
-      std::free(head);
+      FreeRecord(head);
       errorCode = kErrNoMemory;
       ok = false;
       break;

@@ -42,6 +42,7 @@ void Interpreter::ForgetSymbol(Symbol* symbol) {
     symbol->holds = 0;
   }
   topLevelNames_.Remove(symbol);
+  NamesChanged();
   if (!symbol->isPointee) return;
   auto found = liveSymbols_.find(symbol->serial);
   if (found != liveSymbols_.end() && found->second == symbol) liveSymbols_.erase(found);
@@ -54,7 +55,7 @@ Symbol* Interpreter::LiveTarget(const Symbol* pointer) const {
   return pointer->target;
 }
 
-void Interpreter::DropHoldsTo(size_t mark) {
+void Interpreter::DropHeldTo(size_t mark) {
   while (holds_.size() > mark) {
     Symbol* held = holds_.back();
     holds_.pop_back();
@@ -110,9 +111,13 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
     }
   }
   // A parameter copy heading its call's list: the call's head record must
-  // skip it, or the call would give it back a second time on return.
+  // skip it, or the call would give it back a second time on return. It
+  // skips to the next parameter only: the call's locals follow its last
+  // parameter, and they go with the call's scope, not with its head.
   for (Symbol* head : activeCallHeads_) {
-    if (head != nullptr && head->next == variable) head->next = variable->next;
+    if (head != nullptr && head->next == variable) {
+      head->next = variable->next != nullptr && variable->next->isParam ? variable->next : nullptr;
+    }
   }
   if (variable->prev != nullptr) variable->prev->next = variable->next;
   if (variable->next != nullptr) variable->next->prev = variable->prev;
@@ -121,7 +126,7 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
   FreeSymbolStorage(variable);
   ForgetSymbol(variable);
   unnamed_.Remove(variable);
-  std::free(variable);
+  FreeRecord(variable);
   return true;
 }
 

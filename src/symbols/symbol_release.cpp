@@ -49,12 +49,13 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
     Symbol* previous = symbol->prev;
     if (stopAtParam && symbol->isParam) {
       symbol->next = nullptr;
+      NamesChanged();
       return;
     }
     FreeSymbolStorage(symbol);
     if (!symbol->isStatic) {
       ForgetSymbol(symbol);
-      std::free(symbol);
+      FreeRecord(symbol);
     }
     symbol = previous;
   }

@@ -83,7 +83,7 @@ void Interpreter::DiscardNewSymbol(Symbol* symbol) {
   if (newestGlobal == symbol) newestGlobal = symbol->prev;
   FreeSymbolStorage(symbol);
   ForgetSymbol(symbol);
-  std::free(symbol);
+  FreeRecord(symbol);
 }
 
 // Appends a zero-filled record after the last one of the list, refusing a
@@ -108,12 +108,13 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
       last = walked;
     }
   }
-  auto* symbol = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  auto* symbol = NewRecord();
   if (symbol == nullptr) {
     errorCode = kErrNoMemory;
     return nullptr;
   }
   RegisterSymbol(symbol);
+  NamesChanged();
   symbol->prev = last;
   last->next = symbol;
   if (list == nullptr) newestGlobal = symbol;
@@ -123,6 +124,29 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
   // A list that runs into the top-level chain (library functions declared
   // inside a call) grows that chain too.
   if (atTopLevel || (last != &decimalPrecSymbol && last == topLevelNames_.tail())) topLevelNames_.Append(symbol);
+  return symbol;
+}
+
+Symbol* Interpreter::CopyParameter(const Symbol& original, Symbol* last) {
+  auto* symbol = NewRecord();
+  if (symbol == nullptr) {
+    errorCode = kErrNoMemory;
+    return nullptr;
+  }
+  RegisterSymbol(symbol);
+  NamesChanged();
+  symbol->prev = last;
+  last->next = symbol;
+  std::memcpy(symbol->name, original.name, sizeof symbol->name);
+  symbol->nameId = original.nameId;
+  symbol->type = original.type;
+  ++symbol->holds;
+  const bool allocated = AllocateSymbolStorage(symbol, original.count != 0 ? 1 : 0, nullptr);
+  --symbol->holds;
+  if (!allocated) {
+    DiscardNewSymbol(symbol);
+    return nullptr;
+  }
   return symbol;
 }
 

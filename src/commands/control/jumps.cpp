@@ -17,6 +17,23 @@ ArgBlock* commands::EndProgram(Interpreter&, ArgBlock*) { return nullptr; }
 // a '$': 12 when there is no such name, 14 when it is no label. The name is
 // only ever looked up, never run: a name read from data must not be able to
 // execute a command.
+namespace {
+
+Symbol* CheckRoutine(Interpreter& in, Symbol* routine, const char* name) {
+  if (routine == nullptr) {
+    in.errorCode = kErrNoSuchLabel;
+    in.NoteFailingName(name);
+    return nullptr;
+  }
+  if (routine->type != LABEL_0) {
+    in.errorCode = kErrWrongType;
+    return nullptr;
+  }
+  return routine;
+}
+
+}  // namespace
+
 Symbol* FindRoutine(Interpreter& in, const char* written) {
   const char* text = SkipBlanks(const_cast<char*>(written));
   if (*text == '$') {
@@ -32,21 +49,20 @@ Symbol* FindRoutine(Interpreter& in, const char* written) {
   }
   char name[kSlotSize];
   CopyText(name, text, kSlotSize - 1);
-  Symbol* routine = in.FindSymbol(name, nullptr, false);
-  if (routine == nullptr) {
-    in.errorCode = kErrNoSuchLabel;
-    in.NoteFailingName(name);
-    return nullptr;
-  }
-  if (routine->type != LABEL_0) {
-    in.errorCode = kErrWrongType;
-    return nullptr;
-  }
-  return routine;
+  return CheckRoutine(in, in.FindSymbol(name, nullptr, false), name);
+}
+
+// A name written in the argument itself is looked up as the argument
+// (through its hint, when the line was kept); the name is no longer than
+// the slot, so it is the name FindRoutine would cut.
+Symbol* FindRoutineArg(Interpreter& in, ArgBlock* block, int index) {
+  const char* text = SkipBlanks(block->args[index]);
+  if (*text == '$') return FindRoutine(in, block->args[index]);
+  return CheckRoutine(in, in.FindArg(block, index, false), text);
 }
 
 ArgBlock* commands::Goto(Interpreter& in, ArgBlock* block) {
-  Symbol* label = FindRoutine(in, block->args[0]);
+  Symbol* label = FindRoutineArg(in, block, 0);
   if (label == nullptr) return nullptr;
   in.currentLine = static_cast<uint32_t>(label->line);
   // A jump leaves any selection it was in; loop and call frames stay.

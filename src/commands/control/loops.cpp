@@ -1,6 +1,8 @@
 // The counted loop, the loop tested at its head and the loop tested at its end.
 #include <cstring>
 
+#include "commands/control/loops.h"
+
 #include "core/command_handlers.h"
 #include "core/control_frames.h"
 #include "core/error_codes.h"
@@ -60,7 +62,10 @@ ArgBlock* commands::BeginCountedLoop(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::EndCountedLoop(Interpreter& in, ArgBlock* block) {
-  Symbol* counter = in.FindArg(block, 0, true);
+  return StepCountedLoop(in, block, in.FindArg(block, 0, true));
+}
+
+ArgBlock* StepCountedLoop(Interpreter& in, ArgBlock* block, Symbol* counter) {
   if (counter == nullptr) return nullptr;
   if (!IsCounterType(counter->type) || counter->step == 0 || counter->data == nullptr) {
     in.errorCode = kErrWrongType;
@@ -82,22 +87,7 @@ ArgBlock* commands::EndCountedLoop(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::BeginWhileLoop(Interpreter& in, ArgBlock* block) {
-  const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kWhile);
-  if (end < 0) {
-    in.errorCode = kErrNoWend;
-    return nullptr;
-  }
-  const double condition = block->argCount > 0 ? in.EvaluateArg(block, 0) : in.Evaluate("");
-  if (in.errorCode != 0) return nullptr;
-  if (condition == 0.0) {
-    in.currentLine = static_cast<uint32_t>(end);
-    return block;
-  }
-  if (!in.PushFrame(static_cast<int32_t>(in.currentLine) - 1, kWhileMark)) {
-    in.errorCode = kErrControlStackFull;
-    return nullptr;
-  }
-  return block;
+  return EnterWhileLoop(in, block, [&] { return block->argCount > 0 ? in.EvaluateArg(block, 0) : in.Evaluate(""); });
 }
 
 ArgBlock* commands::EndWhileLoop(Interpreter& in, ArgBlock* block) {

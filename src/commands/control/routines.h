@@ -8,6 +8,8 @@ namespace linerun {
 // The label or SUB named as written, or by the STRING variable named after
 // a '$' (jumps.cpp); null with errorCode set when there is none.
 Symbol* FindRoutine(Interpreter& in, const char* written);
+// The same for argument `index` of a block.
+Symbol* FindRoutineArg(Interpreter& in, ArgBlock* block, int index);
 
 // Attaches "name: TYPE, ..." as the routine's parameter templates
 // (subroutines.cpp); false with errorCode set.

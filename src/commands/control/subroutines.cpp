@@ -132,7 +132,7 @@ ArgBlock* commands::DeclareRoutine(Interpreter& in, ArgBlock* block) {
 // Each parameter "name: TYPE" becomes a template in the routine's list;
 // calls work on copies of the templates.
 bool DeclareSubParameters(Interpreter& in, Symbol* routine, char* parameterList) {
-  auto* head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  auto* head = in.NewRecord();
   if (head == nullptr) {
     in.errorCode = kErrNoMemory;
     return false;
@@ -181,17 +181,17 @@ namespace {
 Symbol* CopyParameterTemplates(Interpreter& in, const Symbol* routine, Symbol*& head) {
   head = nullptr;
   if (routine->params == nullptr || routine->params->next == nullptr) return nullptr;
-  head = static_cast<Symbol*>(std::calloc(1, sizeof(Symbol)));
+  head = in.NewRecord();
   if (head == nullptr) {
     in.errorCode = kErrNoMemory;
     return nullptr;
   }
   head->isParam = 1;
+  Symbol* last = head;
   for (const Symbol* original = routine->params->next; original != nullptr; original = original->next) {
-    char name[kSymbolNameSize];
-    std::memcpy(name, original->name, sizeof name);
-    Symbol* copy = in.CreateSymbol(name, original->type, original->count != 0 ? 1 : 0, head);
+    Symbol* copy = in.CopyParameter(*original, last);
     if (copy == nullptr) return head->next;
+    last = copy;
     copy->capacity = original->capacity;
     copy->stride = original->stride;
     copy->packing = original->packing;
@@ -289,7 +289,7 @@ ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
     in.errorCode = kErrControlStackFull;
     return nullptr;
   }
-  Symbol* routine = FindRoutine(in, block->args[0]);
+  Symbol* routine = FindRoutineArg(in, block, 0);
   if (routine == nullptr) return nullptr;
   Symbol* callerChain = in.CurrentChain();
   in.scopeStack.Append(callerChain);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/strings/text_args.h"
+#include "commands/strings/text_functions.h"
 #include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "symbols/arg_value.h"
@@ -42,19 +43,29 @@ void ReturnRepeated(Interpreter& in, ArgBlock* block, int32_t count, char c) {
 
 }  // namespace
 
-ArgBlock* commands::GetCharCode(Interpreter& in, ArgBlock* block) {
+bool GetCharCodeOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   std::string_view text;
-  if (!ReadText(in, block, 0, text)) return nullptr;
-  in.ReturnInt(block, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
-  return block;
+  if (!ReadText(in, args, 0, text)) return false;
+  in.ReturnInt(result, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
+  return true;
+}
+
+bool MakeCharOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
+  int32_t code = 0;
+  if (!ReadInt(in, args, 0, code)) return false;
+  const char c = static_cast<char>(code & 0xFF);
+  ReturnText(in, result, std::string_view(&c, c == '\0' ? 0 : 1));
+  return true;
+}
+
+ArgBlock* commands::GetCharCode(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return GetCharCodeOf(in, args, block) ? block : nullptr;
 }
 
 ArgBlock* commands::MakeChar(Interpreter& in, ArgBlock* block) {
-  int32_t code = 0;
-  if (!ReadInt(in, block, 0, code)) return nullptr;
-  const char c = static_cast<char>(code & 0xFF);
-  ReturnText(in, block, std::string_view(&c, c == '\0' ? 0 : 1));
-  return block;
+  BlockArgReader args(in, block);
+  return MakeCharOf(in, args, block) ? block : nullptr;
 }
 
 ArgBlock* commands::RepeatChar(Interpreter& in, ArgBlock* block) {

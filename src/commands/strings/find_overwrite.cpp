@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands/strings/text_args.h"
+#include "commands/strings/text_functions.h"
 #include "core/command_handlers.h"
 #include "symbols/arg_value.h"
 
@@ -35,12 +36,17 @@ bool ReadOverwriteTarget(Interpreter& in, ArgBlock* block, OverwriteTarget& targ
 }  // namespace
 
 ArgBlock* commands::FindText(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return FindTextOf(in, args, block) ? block : nullptr;
+}
+
+bool FindTextOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   int32_t start = 1;
-  const int first = block->argCount == 3 ? 1 : 0;
-  if (first == 1 && !ReadInt(in, block, 0, start)) return nullptr;
+  const int first = args.count() == 3 ? 1 : 0;
+  if (first == 1 && !ReadInt(in, args, 0, start)) return false;
   HeldText haystack;
   std::string_view sought;
-  if (!haystack.Read(in, block, first) || !ReadText(in, block, first + 1, sought)) return nullptr;
+  if (!haystack.Read(in, args, first) || !ReadText(in, args, first + 1, sought)) return false;
   const std::string_view text = haystack.view();
   const size_t from = static_cast<size_t>(std::max(start, 1)) - 1;
   int32_t position = 0;
@@ -48,8 +54,8 @@ ArgBlock* commands::FindText(Interpreter& in, ArgBlock* block) {
     const size_t found = text.find(sought, from);
     if (found != std::string_view::npos) position = static_cast<int32_t>(found + 1);
   }
-  in.ReturnInt(block, position);
-  return block;
+  in.ReturnInt(result, position);
+  return true;
 }
 
 ArgBlock* commands::OverwriteText(Interpreter& in, ArgBlock* block) {

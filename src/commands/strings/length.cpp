@@ -1,5 +1,6 @@
 // LEN: the length of a text, or the size in bytes of what a value stands for.
 #include "commands/strings/text_args.h"
+#include "commands/strings/text_functions.h"
 #include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "platform/stream_info.h"
@@ -59,6 +60,15 @@ bool ValueLength(Interpreter& in, ArgBlock* block, const ArgValue& value, int32_
 }
 
 }  // namespace
+
+bool GetTextLengthOf(Interpreter& in, ArgReader& args, ArgBlock* result, bool& notText) {
+  ArgValue value;
+  if (!args.Read(0, WANT_ANY, value)) return false;
+  notText = value.type != STRING;
+  if (notText) return false;
+  in.ReturnInt(result, static_cast<int32_t>(TextOf(in, value).size()));
+  return true;
+}
 
 ArgBlock* commands::GetLength(Interpreter& in, ArgBlock* block) {
   ArgValue value;

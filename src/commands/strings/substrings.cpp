@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "commands/strings/text_args.h"
+#include "commands/strings/text_functions.h"
 #include "core/command_handlers.h"
 #include "core/error_codes.h"
 
@@ -16,44 +17,59 @@ bool RefuseNegative(Interpreter& in, int64_t value) {
 
 }  // namespace
 
-ArgBlock* commands::TakeSubstring(Interpreter& in, ArgBlock* block) {
+bool TakeSubstringOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   HeldText text;
   int32_t start = 0;
-  if (!text.Read(in, block, 0) || !ReadInt(in, block, 1, start)) return nullptr;
+  if (!text.Read(in, args, 0) || !ReadInt(in, args, 1, start)) return false;
   const std::string_view source = text.view();
   int64_t length = static_cast<int64_t>(source.size());
-  if (block->argCount == 3) {
+  if (args.count() == 3) {
     int32_t given = 0;
-    if (!ReadInt(in, block, 2, given)) return nullptr;
+    if (!ReadInt(in, args, 2, given)) return false;
     length = given;
   }
   // 64 bits: a start of the lowest 32-bit value must not wrap to a high offset.
   const int64_t offset = static_cast<int64_t>(start) - 1;
-  if (RefuseNegative(in, length) || RefuseNegative(in, offset)) return nullptr;
+  if (RefuseNegative(in, length) || RefuseNegative(in, offset)) return false;
   const size_t from = std::min(static_cast<size_t>(offset), source.size());
-  ReturnText(in, block, source.substr(from, static_cast<size_t>(length)));
-  return block;
+  ReturnText(in, result, source.substr(from, static_cast<size_t>(length)));
+  return true;
 }
 
-ArgBlock* commands::TakeLeft(Interpreter& in, ArgBlock* block) {
+bool TakeLeftOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   HeldText text;
   int32_t count = 0;
-  if (!text.Read(in, block, 0) || !ReadInt(in, block, 1, count)) return nullptr;
-  if (RefuseNegative(in, count)) return nullptr;
-  ReturnText(in, block, text.view().substr(0, static_cast<size_t>(count)));
-  return block;
+  if (!text.Read(in, args, 0) || !ReadInt(in, args, 1, count)) return false;
+  if (RefuseNegative(in, count)) return false;
+  ReturnText(in, result, text.view().substr(0, static_cast<size_t>(count)));
+  return true;
 }
 
-ArgBlock* commands::TakeRight(Interpreter& in, ArgBlock* block) {
+bool TakeRightOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   HeldText text;
   int32_t count = 0;
-  if (!text.Read(in, block, 0) || !ReadInt(in, block, 1, count)) return nullptr;
-  if (RefuseNegative(in, count)) return nullptr;
+  if (!text.Read(in, args, 0) || !ReadInt(in, args, 1, count)) return false;
+  if (RefuseNegative(in, count)) return false;
   const std::string_view source = text.view();
   const size_t wanted = static_cast<size_t>(count);
   const size_t from = wanted < source.size() ? source.size() - wanted : 0;
-  ReturnText(in, block, source.substr(from, wanted));
-  return block;
+  ReturnText(in, result, source.substr(from, wanted));
+  return true;
+}
+
+ArgBlock* commands::TakeSubstring(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return TakeSubstringOf(in, args, block) ? block : nullptr;
+}
+
+ArgBlock* commands::TakeLeft(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return TakeLeftOf(in, args, block) ? block : nullptr;
+}
+
+ArgBlock* commands::TakeRight(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return TakeRightOf(in, args, block) ? block : nullptr;
 }
 
 }  // namespace linerun

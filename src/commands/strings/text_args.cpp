@@ -39,8 +39,13 @@ size_t TextBound(const Interpreter& in, const ArgValue& value) {
 }  // namespace
 
 bool ReadText(Interpreter& in, ArgBlock* block, int index, std::string_view& text) {
+  BlockArgReader args(in, block);
+  return ReadText(in, args, index, text);
+}
+
+bool ReadText(Interpreter& in, ArgReader& args, int index, std::string_view& text) {
   ArgValue value;
-  if (!in.GetArgValue(value, block, index, STRING)) return false;
+  if (!args.Read(index, STRING, value)) return false;
   text = TextOf(in, value);
   return true;
 }
@@ -51,14 +56,24 @@ std::string_view TextOf(const Interpreter& in, const ArgValue& value) {
 }
 
 bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value) {
+  BlockArgReader args(in, block);
+  return ReadInt(in, args, index, value);
+}
+
+bool ReadInt(Interpreter&, ArgReader& args, int index, int32_t& value) {
   ArgValue argument;
-  if (!in.GetArgValue(argument, block, index, WANT_NUMBER)) return false;
+  if (!args.Read(index, WANT_NUMBER, argument)) return false;
   value = argument.intValue;
   return true;
 }
 
 bool HeldText::Read(Interpreter& in, ArgBlock* block, int index) {
-  if (!ReadText(in, block, index, text_)) return false;
+  BlockArgReader args(in, block);
+  return Read(in, args, index);
+}
+
+bool HeldText::Read(Interpreter& in, ArgReader& args, int index) {
+  if (!ReadText(in, args, index, text_)) return false;
   if (!InScratchString(in, text_.data())) return true;
   copy_.emplace();
   char* copy = copy_->data();

@@ -15,12 +15,14 @@ namespace linerun {
 // variable's element, a memory block's recorded size or the block of
 // SYSTEM_STRING0, whether or not a terminator comes first.
 bool ReadText(Interpreter& in, ArgBlock* block, int index, std::string_view& text);
+bool ReadText(Interpreter& in, ArgReader& args, int index, std::string_view& text);
 
 // The text of a STRING value read by GetArgValue, bounded as ReadText bounds it.
 std::string_view TextOf(const Interpreter& in, const ArgValue& value);
 
 // Argument `index` as a number, taken as its 32-bit integer.
 bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value);
+bool ReadInt(Interpreter& in, ArgReader& args, int index, int32_t& value);
 
 // A text argument that must stay as it was while later arguments are read.
 // Reading them may evaluate expressions, and every expression's text result
@@ -29,6 +31,7 @@ bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value);
 class HeldText {
  public:
   bool Read(Interpreter& in, ArgBlock* block, int index);
+  bool Read(Interpreter& in, ArgReader& args, int index);
   std::string_view view() const { return text_; }
 
  private:

@@ -1,0 +1,83 @@
+// The kept IF: its condition compiled, a single-line IF's statements kept.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "commands/control/conditionals.h"
+#include "compiled/expression.h"
+#include "compiled/kept_statement.h"
+
+namespace linerun::compiled {
+namespace {
+
+// A statement of a single-line IF: the text its run copies, as decoding
+// leaves it, and its kept form (null: it runs from that text).
+struct KeptBranch {
+  std::string text;
+  std::unique_ptr<KeptStatement> kept;
+};
+
+class KeptIf final : public KeptHandler {
+ public:
+  KeptIf(KeptContext& context, char* argText) {
+    const IfText read = ReadIfText(argText);
+    text_ = read;
+    if (read.conditionFits) {
+      condition_ = std::make_unique<ExpressionOrText>(context.in, context.frames, std::string(read.condition).c_str());
+    }
+    Keep(context, read.whenTrue, trueBranch_, text_.whenTrue);
+    Keep(context, read.whenFalse, falseBranch_, text_.whenFalse);
+  }
+
+  ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
+    Parts parts(*this);
+    return RunIf(in, block, text_, parts);
+  }
+  // A block IF whose condition runs no command; a single-line IF runs a
+  // statement of its own.
+  bool closed() const override { return !text_.singleLine && condition_ != nullptr && !condition_->runsCommands(); }
+
+ private:
+  class Parts final : public IfParts {
+   public:
+    explicit Parts(const KeptIf& owner) : owner_(owner) {}
+    double EvaluateCondition(Interpreter& in) override { return owner_.condition_->Evaluate(in); }
+    ArgBlock* RunStatement(Interpreter& in, ArgBlock* block, const IfText::Statement& statement) override {
+      const KeptBranch& branch = &statement == &owner_.text_.whenTrue ? owner_.trueBranch_ : owner_.falseBranch_;
+      // A copy for every run, as the text path makes one: the command may
+      // read the text its decode points into.
+      char copy[kStatementSize];
+      std::memcpy(copy, branch.text.c_str(), branch.text.size() + 1);
+      if (branch.kept == nullptr) return in.RunText(copy, block, {.dropOwnHolds = true});
+      return branch.kept->Run(in, block, copy, true);
+    }
+
+   private:
+    const KeptIf& owner_;
+  };
+
+  // The statement's text is copied and decoded once here; the copy, as the
+  // decode leaves it, is what every run starts from.
+  static void Keep(KeptContext& context, const IfText::Statement& read, KeptBranch& branch,
+                   IfText::Statement& kept) {
+    if (!read.present || !read.fits) return;
+    branch.text.assign(read.text);
+    std::string decoded = branch.text;
+    branch.kept = KeptStatement::Make(context, decoded.data());
+    if (branch.kept != nullptr) branch.text = decoded.c_str();
+    kept.text = branch.text;
+  }
+
+  IfText text_;
+  std::unique_ptr<ExpressionOrText> condition_;
+  KeptBranch trueBranch_;
+  KeptBranch falseBranch_;
+};
+
+}  // namespace
+
+std::unique_ptr<KeptHandler> MakeKeptIf(KeptContext& context, const KeptDecode& decode, char* text) {
+  return std::make_unique<KeptIf>(context, text + decode.argTextOffset());
+}
+
+}  // namespace linerun::compiled

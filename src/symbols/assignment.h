@@ -1,0 +1,75 @@
+// Assignment's logic shared by its handler and the kept form of assignment
+// lines: the handler reads its target and values from the line's text,
+// the kept form from what it prepared.
+#pragma once
+#include <cstdint>
+
+#include "core/error_codes.h"
+#include "core/interpreter.h"
+#include "core/types.h"
+
+namespace linerun {
+
+// String copy rule: capacity - 1 characters and a terminator; a single
+// character position (capacity 1) takes exactly one character.
+void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text);
+// A number literal converted by the target's type: the integer types read
+// it as C's base-0 conversions do (so 010 is 8), the floating ones as
+// strtod. `ready` holds the readings made beforehand, or is null.
+bool StoreNumberLiteral(Interpreter& in, const char* literal, const LiteralReadings* ready, Symbol* target,
+                        unsigned char* destination);
+// A variable's value, converted as the conversion table allows.
+bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
+// What an evaluated expression stores: its string result into a string
+// target, its number into a number or handle target, the pointer result
+// with its target into a POINTER.
+bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, double number);
+// A string literal's text into a string or CHAR target.
+bool StoreText(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, const char* text);
+
+// Stores the values of an assignment line into `target`, one after the
+// other into consecutive elements: store(k, destination, capacity) stores
+// value k (1 to the argument count less one).
+template <typename Store>
+ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store store) {
+  if (target->isConst) {
+    in.errorCode = kErrAssignToConstant;
+    return nullptr;
+  }
+  if (block->argCount > 2 && !target->hasBlock) {
+    in.errorCode = kErrGeneral;
+    return nullptr;
+  }
+  // Sources may look the target up again (a[1] = a[2]) and move its data
+  // pointer, so the destination is fixed before any source is read.
+  unsigned char* first = target->data;
+  const int32_t capacity = target->capacity;
+  const bool isString = target->type == STRING;
+  const int64_t step = isString ? capacity : ElementSize(target->type);
+  int64_t blockEnd = 0;
+  if (target->hasBlock) {
+    blockEnd = isString ? target->stride : ElementSize(target->type);
+    for (int32_t dimension : target->dims) {
+      if (dimension != 0) blockEnd *= dimension;
+    }
+  }
+  // A target without storage (a by-reference parameter given no argument)
+  // takes nothing; no address is computed from its missing data.
+  if (first == nullptr) {
+    in.errorCode = kErrCannotStore;
+    return nullptr;
+  }
+  for (int k = 1; k < block->argCount; ++k) {
+    unsigned char* destination = first + (k - 1) * step;
+    const int64_t needed = isString ? capacity : ElementSize(target->type);
+    if (target->hasBlock && (destination < target->base || destination + needed > target->base + blockEnd)) {
+      in.errorCode = kErrBeyondEnd;
+      return nullptr;
+    }
+    if (!store(k, destination, capacity)) return nullptr;
+  }
+  target->data = first;
+  return block;
+}
+
+}  // namespace linerun
