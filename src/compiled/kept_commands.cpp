@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "commands/control/loops.h"
+#include "commands/control/routines.h"
 #include "compiled/expression.h"
+#include "compiled/kept_arguments.h"
 #include "compiled/kept_statement.h"
 #include "compiled/name_ref.h"
 #include "core/interpreter.h"
@@ -24,22 +26,6 @@ class KeptBare final : public KeptHandler {
   Handler handler_;
 };
 
-// A name argument: its prepared lookup, or its text.
-class NameArgument {
- public:
-  NameArgument(KeptContext& context, const char* text)
-      : text_(text), ref_(NameRef::Prepare(context.in, context.frames, text)) {}
-  Symbol* Find(Interpreter& in, bool allowCall) const {
-    return ref_ != nullptr ? ref_->Find(in, allowCall) : FindFromText(in, text_, allowCall);
-  }
-  // A prepared name runs no command, whatever it finds or misses.
-  bool closed() const { return ref_ != nullptr && !ref_->runsCommands(); }
-
- private:
-  std::string text_;
-  std::unique_ptr<NameRef> ref_;
-};
-
 class KeptNext final : public KeptHandler {
  public:
   KeptNext(KeptContext& context, const KeptDecode& decode) : counter_(context, decode.slot(0)) {}
@@ -50,6 +36,20 @@ class KeptNext final : public KeptHandler {
 
  private:
   NameArgument counter_;
+};
+
+// RETURN with its value read from what was prepared for it.
+class KeptReturn final : public KeptHandler {
+ public:
+  KeptReturn(KeptContext& context, const KeptDecode& decode) : arguments_(context, decode) {}
+  ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
+    KeptArguments::Reader args(in, arguments_);
+    return ReturnWith(in, block, args);
+  }
+  bool closed() const override { return arguments_.closed(); }
+
+ private:
+  KeptArguments arguments_;
 };
 
 class KeptWhile final : public KeptHandler {
@@ -73,6 +73,10 @@ std::unique_ptr<KeptHandler> MakeKeptBare(KeptContext& context, const KeptDecode
 
 std::unique_ptr<KeptHandler> MakeKeptNext(KeptContext& context, const KeptDecode& decode, char*) {
   return std::make_unique<KeptNext>(context, decode);
+}
+
+std::unique_ptr<KeptHandler> MakeKeptReturn(KeptContext& context, const KeptDecode& decode, char*) {
+  return std::make_unique<KeptReturn>(context, decode);
 }
 
 std::unique_ptr<KeptHandler> MakeKeptWhile(KeptContext& context, const KeptDecode& decode, char*) {

@@ -23,6 +23,7 @@ constexpr KeptCommand kKeptCommands[] = {
     {Opcode::OP_ASSIGN, MakeKeptAssign},
     {Opcode::OP_END_COUNTED_LOOP, MakeKeptNext},
     {Opcode::OP_BEGIN_WHILE_LOOP, MakeKeptWhile},
+    {Opcode::OP_RETURN, MakeKeptReturn},
     {Opcode::OP_END_WHILE_LOOP, MakeKeptBare},
     {Opcode::OP_CASE, MakeKeptBare},
     {Opcode::OP_CASE_ELSE, MakeKeptBare},

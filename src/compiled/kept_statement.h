@@ -71,6 +71,7 @@ std::unique_ptr<KeptHandler> MakeKeptIf(KeptContext& context, const KeptDecode& 
 std::unique_ptr<KeptHandler> MakeKeptSelect(KeptContext& context, const KeptDecode& decode, char* text);
 std::unique_ptr<KeptHandler> MakeKeptAssign(KeptContext& context, const KeptDecode& decode, char* text);
 std::unique_ptr<KeptHandler> MakeKeptNext(KeptContext& context, const KeptDecode& decode, char* text);
+std::unique_ptr<KeptHandler> MakeKeptReturn(KeptContext& context, const KeptDecode& decode, char* text);
 std::unique_ptr<KeptHandler> MakeKeptWhile(KeptContext& context, const KeptDecode& decode, char* text);
 std::unique_ptr<KeptHandler> MakeKeptBare(KeptContext& context, const KeptDecode& decode, char* text);
 

@@ -285,6 +285,9 @@ class Interpreter {
   // The end of reading an argument: false with errorCode set when the
   // reading failed or the value's type is not the wanted one.
   bool AcceptArgValue(const ArgValue& value, int wanted);
+  // An expression argument's value once evaluated: its string result, or
+  // the number.
+  void ReadEvaluatedArgument(ArgValue& value, double result) const;
   // Argument i of a block (a slot that exists) as FindSymbol, ProbeSymbol
   // and Evaluate take it, through the block's hint for it when it has one.
   Symbol* FindArg(ArgBlock* block, int index, bool allowCall);

@@ -177,6 +177,18 @@ double Interpreter::EvaluateArg(ArgBlock* block, int index) {
   return Evaluate(block->args[index]);
 }
 
+void ReadNumberArgument(ArgValue& value, const char* text, int wanted) { ReadNumberLiteral(value, text, wanted); }
+
+void Interpreter::ReadEvaluatedArgument(ArgValue& value, double result) const {
+  if (stringResult) {
+    value.text = reinterpret_cast<const char*>(sysString->data);
+    value.type = STRING;
+  } else {
+    SetFromDouble(value, result);
+    value.type = DOUBLE;
+  }
+}
+
 void ReadWholeNumberArgument(ArgValue& value, int32_t number, int wanted) {
   SetFromWholeLiteral(value, number);
   TakeAsHandle(value, wanted);
@@ -204,7 +216,7 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       if (hint != nullptr && hint->kind == ArgHint::kWholeNumber) {
         ReadWholeNumberArgument(value, hint->number, wanted);
       } else {
-        ReadNumberLiteral(value, text, wanted);
+        ReadNumberArgument(value, text, wanted);
       }
       break;
     case ARG_STRING: {
@@ -231,13 +243,7 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
     case ARG_EXPRESSION: {
       const double result = EvaluateArg(block, index);
       if (errorCode != 0) return false;
-      if (stringResult) {
-        value.text = reinterpret_cast<const char*>(sysString->data);
-        value.type = STRING;
-      } else {
-        SetFromDouble(value, result);
-        value.type = DOUBLE;
-      }
+      ReadEvaluatedArgument(value, result);
       break;
     }
     default:

@@ -36,6 +36,8 @@ bool IsNumericType(int type);
 // A number argument whose text is a whole number within 32 bits, read as
 // its text reads.
 void ReadWholeNumberArgument(ArgValue& value, int32_t number, int wanted);
+// Any number literal argument, read from its text.
+void ReadNumberArgument(ArgValue& value, const char* text, int wanted);
 
 // Where a command reads its arguments from: a decoded line's block, or
 // the values a compiled call has in hand. Read does what GetArgValue does

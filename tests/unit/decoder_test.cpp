@@ -119,7 +119,7 @@ TEST_F(DecoderTest, CommandWithoutArgumentsHasNone) {
 
 TEST_F(DecoderTest, TwentySixArgumentsAreCutToTwentyFive) {
   std::string line = Op(0) + " ";
-  for (int i = 0; i < 26; ++i) line += (i ? "," : "") + std::to_string(i);
+  for (int i = 0; i < 26; ++i) line.append(i ? "," : "").append(std::to_string(i));
   const Decoded decoded = Decode(line);
   ASSERT_EQ(decoded.args.size(), 25u);
   EXPECT_EQ(decoded.args[24], "24");

@@ -77,7 +77,7 @@ TEST(Lister, MalformedTokensAreCopiedRaw) {
       {"\xFE\xDF\xE0", "\xFE\xDF\xE0"},
       // A bad lead byte does not hide the token that follows it (escaped:
       // no statement starts after the stray byte).
-      {"\xFF" + Op(0), "\xFF{op 0}"},
+      {std::string("\xFF") + Op(0), "\xFF{op 0}"},
       {"\xFE\xFF" + Ref(5), "\xFE\xFF@TRUE"},
   });
 }
@@ -87,7 +87,7 @@ TEST(Lister, MalformedTokensAreCopiedRaw) {
 TEST(Lister, KeywordsThatWouldNotTokeniseBackAreEscaped) {
   ExpectLists({
       {"x = " + Op(0), "x = {op 0}"},
-      {"a" + Op(6) + "(1)", "a{op 6}(1)"},
+      {std::string("a") + Op(6) + "(1)", "a{op 6}(1)"},
       // A THEN that ends the line would open a block and vanish.
       {Op(6) + " x " + Op(218), "IF x {op 218}"},
       {Op(79) + " UNTIL x", "{op 79} UNTIL x"},

@@ -120,11 +120,15 @@ std::string Render(std::string_view line, const std::vector<Item>& items,
 std::string ListLine(std::string_view line, std::string_view end) {
   const std::vector<Item> items = ItemsOf(line);
   if (items.empty()) return std::string(line);
-  const std::string original = std::string(line) + std::string(end);
   // Tokenised as a line after the first: only a file's very start drops a
-  // byte-order mark, and this line may begin with one.
+  // byte-order mark, and this line may begin with one. (Built by appending:
+  // GCC 12 warns falsely on a literal added in front of a temporary.)
+  std::string expected = "\n";
+  expected.append(line).append(end);
   auto exact = [&](const std::vector<Form>& forms) {
-    return Tokenize("\n" + Render(line, items, forms) + std::string(end)) == "\n" + original;
+    std::string listed = "\n";
+    listed.append(Render(line, items, forms)).append(end);
+    return Tokenize(listed) == expected;
   };
   std::vector<Form> forms(items.size(), Form::Name);
   if (exact(forms)) return Render(line, items, forms);

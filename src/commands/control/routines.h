@@ -2,6 +2,7 @@
 // What the control commands share about routines (labels and SUBs), and
 // what DECLARE of a library function takes from them.
 #include "core/interpreter.h"
+#include "symbols/arg_value.h"
 
 namespace linerun {
 
@@ -10,6 +11,10 @@ namespace linerun {
 Symbol* FindRoutine(Interpreter& in, const char* written);
 // The same for argument `index` of a block.
 Symbol* FindRoutineArg(Interpreter& in, ArgBlock* block, int index);
+
+// RETURN with its value read through `args`; its result (if any) in the
+// scratch symbol of its type, with block's result type set.
+ArgBlock* ReturnWith(Interpreter& in, ArgBlock* block, ArgReader& args);
 
 // Attaches "name: TYPE, ..." as the routine's parameter templates
 // (subroutines.cpp); false with errorCode set.

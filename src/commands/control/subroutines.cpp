@@ -339,6 +339,11 @@ ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
 }
 
 ArgBlock* commands::Return(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return ReturnWith(in, block, args);
+}
+
+ArgBlock* ReturnWith(Interpreter& in, ArgBlock* block, ArgReader& args) {
   for (;;) {
     const int32_t marker = in.PopControl();
     if (marker == kCallMark) break;
@@ -349,9 +354,9 @@ ArgBlock* commands::Return(Interpreter& in, ArgBlock* block) {
     in.PopControl();
   }
   in.currentLine = static_cast<uint32_t>(in.PopControl());
-  if (block->argCount == 0) return block;
+  if (args.count() == 0) return block;
   ArgValue value;
-  if (!in.GetArgValue(value, block, 0, WANT_ANY)) return nullptr;
+  if (!args.Read(0, WANT_ANY, value)) return nullptr;
   switch (value.type) {
     case STRING: in.ReturnString(block, value.text != nullptr ? value.text : "", SIZE_MAX); break;
     case CHAR: case INT: case WORD: case UINT: in.ReturnInt(block, value.intValue); break;
