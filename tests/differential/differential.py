@@ -4,9 +4,11 @@ mode (LINERUN_REFERENCE=1, lines run from their text alone). Both runs must
 write the same bytes: standard output, standard error (the error report, the
 explanation with its failing name, and for some programs the trace of every
 line run), the files left in the working directory, and the exit status.
-Any difference is reported with the program that showed it.
+Any difference, and any run that crashes the engine, is reported with the
+program that showed it.
 
-The programs (program_writer.py, expression_writer.py) reach what the kept
+The programs (program_writer.py with statements.py, blocks.py and subs.py,
+expression_writer.py, over the names of scope.py) reach what the kept
 line forms do: numbers and texts of every type, CHAR, elements of one to
 three dimensions with index expressions and index variables, built-in
 functions and SUBs called inside expressions with names passed bare and
@@ -18,10 +20,10 @@ with changed bounds, SELECT with selectors that count their calls, files.
 Many stop on an error, which must then be the same error in both runs.
 
 Usage:
-  differential.py TOOL                 a fixed seed and a few hundred programs
-                                       (what the test suite runs)
-  differential.py TOOL --long          thousands of programs from a seed taken
-                                       from the clock (printed, to repeat a run)
+  differential.py TOOL                 300 programs from seed 1 (the test suite
+                                       runs 4000: tests/CMakeLists.txt)
+  differential.py TOOL --long          20000 programs from a seed taken from
+                                       the clock (printed, to repeat a run)
   differential.py TOOL --seed N --count N [--keep DIR] [--jobs N] [--stats]
       --seed N    the first program's seed (program k uses N + k)
       --count N   how many programs
@@ -126,7 +128,7 @@ def main():
     tool = os.path.abspath(options.tool)
     if options.long:
         options.seed = int(time.time())
-        options.count = max(options.count, 3000)
+        options.count = max(options.count, 20000)
         print(f"seed {options.seed}, {options.count} programs", flush=True)
     if options.keep:
         os.makedirs(options.keep, exist_ok=True)

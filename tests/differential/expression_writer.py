@@ -3,7 +3,7 @@ built-in and SUB calls, groups, and now and then something that stops the
 program with an error (which must then be the same error in both runs)."""
 import string
 
-from scope import CHARACTER, FRACTION, TEXT, WHOLE, WIDE, passes_by_value
+from scope import CHARACTER, FRACTION, INDEX_VARIABLE, TEXT, WHOLE, passes_by_value
 
 COMPARISONS = ["=", "==", "<>", "~", "<", ">", "<=", ">=", "=<"]
 NUMERIC_OPERATORS = ["+", "-", "*", "/", "%", "^", "||", "&", "|"] + COMPARISONS
@@ -25,8 +25,6 @@ TEXT_FUNCTIONS = [
     "SPACE$({c}) + {t}", "LTRIM$(SPACE$(2) + {t})", "RTRIM$({t} + SPACE$(1))", "LTRIM$({t})",
     'FORMAT$("##.#", {n})', 'FORMAT$("0###", {n})', 'FORMAT$("& #", {t}, {n})', 'FORMAT$("-##|", {n})',
 ]
-# The one whole-number variable kept at 0 or 1: an index into every dimension.
-INDEX_VARIABLE = "k"
 # Lines hold 255 characters and an argument as many; longer ones are rarely wanted.
 LONGEST = 150
 

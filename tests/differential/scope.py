@@ -6,7 +6,7 @@ import dataclasses
 # what may be stored into it without an error.
 WHOLE = "whole"      # INT, UINT, WORD
 FRACTION = "frac"    # FLOAT, DOUBLE
-WIDE = "wide"        # INT64: a bare one stored into a narrower variable is an error
+WIDE = "wide"        # INT64, UINT64: a bare one stored into a narrower variable is an error
 CHARACTER = "char"   # CHAR: a number in expressions that also carries its character
 TEXT = "text"        # STRING
 
@@ -15,6 +15,15 @@ KIND_OF_TYPE = {
     "INT64": WIDE, "UINT64": WIDE, "CHAR": CHARACTER, "STRING": TEXT,
 }
 NUMERIC_KINDS = (WHOLE, FRACTION, WIDE, CHARACTER)
+
+# The one whole-number variable kept at 0 or 1: an index into every dimension.
+INDEX_VARIABLE = "k"
+# Counted, but never assigned by random statements.
+BOOKKEEPING = ["guard", "hits", INDEX_VARIABLE]
+# The global that drop() erases.
+GONE = "gz"
+# Global scalars and arrays a SUB may hide with a local of another type.
+SHADOWABLE = ["n0", "n1", "f0", "d0", "s1", "u0", "a1", "t"]
 
 
 @dataclasses.dataclass
@@ -26,6 +35,18 @@ class Array:
     @property
     def kind(self):
         return KIND_OF_TYPE[self.type_name]
+
+
+# Every program's variables: scalars of each type (kf is the FLOAT an
+# index must not be), and arrays of one to three dimensions.
+GLOBALS = [
+    ("n0, n1", "INT"), (INDEX_VARIABLE, "INT"), ("kf", "FLOAT"), ("f0", "FLOAT"), ("d0", "DOUBLE"),
+    ("w0", "INT64"), ("ul", "UINT64"), ("u0", "UINT"), ("wd", "WORD"), ("c0", "CHAR"), ("s0, s1", "STRING"),
+]
+ARRAYS = [
+    Array("a1", "INT", (4,)), Array("g2", "DOUBLE", (3, 2)), Array("m3", "INT", (2, 2, 2)),
+    Array("t", "STRING", (3,)), Array("r", "STRING", (8, 3)), Array("cs", "CHAR", (4,)),
+]
 
 
 @dataclasses.dataclass
