@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiled/name_ref.h"
+#include "expr/operators.h"
 
 namespace linerun::compiled {
 
@@ -28,7 +29,15 @@ struct CallArgument {
   uint16_t stored = 0;
   std::string name;
   std::unique_ptr<NameRef> hint;  // the prepared lookup of a plain name argument
+  // A literal whose group does nothing but hand its operands to this call:
+  // its value, known at compile time (the group is then not run).
+  std::unique_ptr<expr::Operand> constant;
 };
+
+// The value an argument passes: its constant, or the stored result.
+inline const expr::Operand& ValueOf(const CallArgument& argument, const expr::Operand* stored) {
+  return argument.constant != nullptr ? *argument.constant : stored[argument.stored];
+}
 
 class NativeCall;
 
@@ -88,6 +97,9 @@ struct GroupCode {
   // Every part a single operand (an argument list): each operand is its
   // own result.
   bool separate = false;
+  // An argument list of names and literals that only calls read: its
+  // literals are the calls' constants, and the group is not run.
+  bool folded = false;
   std::vector<NumberOperand> numbers;
   std::vector<uint16_t> storedNumbers;  // the stored results it reads
   std::vector<OperandCode> operands;

@@ -19,7 +19,11 @@
 namespace linerun::compiled {
 namespace {
 
+using expr::IdentifierEnd;
 using expr::IsAsciiPunctuation;
+using expr::IsNamedValueChar;
+using expr::LastOpenParen;
+using expr::ToUpperAscii;
 using expr::IsSlotByte;
 using expr::kEmptyGroupByte;
 using expr::kMaxOperands;
@@ -27,42 +31,6 @@ using expr::kMaxOperators;
 using expr::kNameSlotByte;
 using expr::kNumberSlotByte;
 using expr::kWorkTextSize;
-
-bool IsNamedValueChar(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte <= ' ' || byte == 127) return false;
-  return c == '_' || !IsAsciiPunctuation(c);
-}
-
-char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-char* LastOpenParen(char* text) {
-  char* last = nullptr;
-  bool quoted = false;
-  for (char* p = text; *p != '\0'; ++p) {
-    if (*p == '"') {
-      quoted = !quoted;
-    } else if (*p == '(' && !quoted) {
-      last = p;
-    }
-  }
-  return last;
-}
-
-char* IdentifierEnd(char* start) {
-  int brackets = 0;
-  char* p = start;
-  for (; *p != '\0' && *p != ')'; ++p) {
-    if (*p == '[') {
-      ++brackets;
-    } else if (*p == ']') {
-      if (brackets > 0) --brackets;
-    } else if (brackets == 0 && (IsSlotByte(*p) || std::strchr("+-*/&|^=~<>,%", *p) != nullptr)) {
-      break;
-    }
-  }
-  return p;
-}
 
 // A reference written inside an identifier (an index holding parentheses)
 // becomes part of its text, with the evaluator's own slot numbers, which
@@ -99,6 +67,7 @@ class Compiler {
   bool PlanPart(GroupCode& group, PartCode& part);
   bool StoreResults(char* start, char* close, GroupCode& group);
   void PrepareName(OperandCode& operand);
+  void FoldArgumentLists();
 
   Interpreter& in_;
   EvalFrames& frames_;
@@ -129,7 +98,9 @@ bool Compiler::Compile(const char* text) {
       if (code_.singleName) code_.runsCommands = true;
       storedCount_ += static_cast<int>(group.parts.size());
       code_.groups.push_back(std::move(group));
-      return storedCount_ <= kMaxStoredResults;
+      if (storedCount_ > kMaxStoredResults) return false;
+      FoldArgumentLists();
+      return true;
     }
     if (!StoreResults(open, close, group)) return false;
     code_.groups.push_back(std::move(group));
@@ -243,26 +214,9 @@ char* Compiler::ReadSlotReference(char* at, OperandCode& out) {
 
 char* Compiler::ReadNumberLiteral(char* at, OperandCode& out) {
   out.source = Source::kNumber;
-  char* digitsEnd = at;
-  while (IsDigit(*digitsEnd)) ++digitsEnd;
-  char* end = nullptr;
-  if (*digitsEnd == '.' || *at == '.') {
-    out.number = std::strtod(at, &end);
-    return end > at ? end : at + 1;
-  }
-  if (*at == '&') {
-    if (IsSlotByte(at[1])) return nullptr;
-    at[0] = '0';
-    if (at[1] != '\0') at[1] = 'x';
-  }
-  if (at[1] == 'x') {
-    out.number = Strtoul32(at, &end, 0);
-    return end > at ? end : at + 1;
-  }
-  digitsEnd = at;
-  while (IsDigit(*digitsEnd)) ++digitsEnd;
-  out.number = static_cast<double>(Atoi64(at));
-  return digitsEnd > at ? digitsEnd : at + 1;
+  // "&" turns the character after it into "x": not a reference.
+  if (*at == '&' && IsSlotByte(at[1])) return nullptr;
+  return expr::ReadNumberText(at, out.number);
 }
 
 char* Compiler::ReadIdentifier(char* at, OperandCode& out) {
@@ -379,6 +333,52 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
   }
   return true;
+}
+
+// An argument list of names and literals, f(a, 2, "x"), does nothing when
+// it runs but hand its operands to the call after it: where calls alone
+// read its results, they take its literals as constants and it is not
+// run. (The string flag it would set is set again by the group of the
+// call, which always has an operand.)
+void Compiler::FoldArgumentLists() {
+  std::vector<bool> readAsOperand(static_cast<size_t>(storedCount_), false);
+  for (const GroupCode& group : code_.groups) {
+    for (const OperandCode& operand : group.operands) {
+      if (operand.source == Source::kStored) readAsOperand[operand.stored] = true;
+    }
+  }
+  for (GroupCode& group : code_.groups) {
+    if (!group.separate || group.parts.empty() || group.parts[0].stored < 0) continue;
+    bool foldable = true;
+    for (const PartCode& part : group.parts) {
+      const Source source = group.operands[part.first].source;
+      const bool literal = source == Source::kNumber || source == Source::kString;
+      foldable = foldable && (part.isName || (literal && !readAsOperand[static_cast<size_t>(part.stored)]));
+    }
+    if (!foldable) continue;
+    for (GroupCode& later : code_.groups) {
+      for (OperandCode& operand : later.operands) {
+        if (operand.call == nullptr) continue;
+        for (CallArgument& argument : operand.call->arguments) {
+          if (argument.isName) continue;
+          for (const PartCode& part : group.parts) {
+            if (part.isName || argument.stored != static_cast<uint16_t>(part.stored)) continue;
+            const OperandCode& literal = group.operands[part.first];
+            auto constant = std::make_unique<expr::Operand>();
+            if (literal.source == Source::kString) {
+              constant->kind = expr::OperandKind::kString;
+              constant->text.Assign(literal.text.c_str());
+            } else {
+              constant->kind = expr::OperandKind::kNumber;
+              constant->value = literal.negated ? -literal.number : literal.number;
+            }
+            argument.constant = std::move(constant);
+          }
+        }
+      }
+    }
+    group.folded = true;
+  }
 }
 
 // The postfix order of a part's numeric operators: every level is

@@ -17,25 +17,9 @@
 namespace linerun::compiled {
 namespace {
 
+using expr::BlockLease;
 using expr::Operand;
 using expr::OperandKind;
-
-// Gives a borrowed block back on every path out of a call.
-class BlockLease {
- public:
-  explicit BlockLease(Interpreter& in) : in_(in), block_(in.AcquireArgBlock()) {}
-  ~BlockLease() {
-    if (block_ != nullptr) block_->hints = nullptr;
-    in_.ReleaseArgBlock(block_);
-  }
-  BlockLease(const BlockLease&) = delete;
-  BlockLease& operator=(const BlockLease&) = delete;
-  ArgBlock* block() const { return block_; }
-
- private:
-  Interpreter& in_;
-  ArgBlock* block_;
-};
 
 // The text "%d" writes for a whole number, and its hint.
 void WriteWholeArgument(int32_t whole, char* slot, ArgHint& hint) {
@@ -129,6 +113,7 @@ class Evaluation {
   bool Run(double& value) {
     const size_t groups = code_.groups.size();
     for (size_t g = 0; g < groups; ++g) {
+      if (code_.groups[g].folded) continue;
       if (!RunGroup(code_.groups[g], g + 1 == groups)) return false;
     }
     return FinalValue(value);
@@ -409,7 +394,7 @@ class Evaluation {
       }
       return true;
     }
-    const Operand& value = frame_.stored[argument.stored];
+    const Operand& value = ValueOf(argument, frame_.stored);
     if (value.kind == OperandKind::kString) {
       if (!expr::FormatStringArgument(value.text.text(), slot)) return Fail(kErrGeneral);
       block.kinds[index] = ARG_STRING;
@@ -428,18 +413,7 @@ class Evaluation {
   bool FinalValue(double& value) {
     const expr::GroupResults& results = frame_.results;
     if (code_.singleName) return ResolveSingleName(value);
-    value = 0;
-    const Operand* lastString = nullptr;
-    for (int i = 0; i < results.count; ++i) {
-      const Operand& result = results.items[i];
-      if (result.kind == OperandKind::kNumber) value = result.value;
-      if (result.kind == OperandKind::kString) lastString = &result;
-    }
-    if (!in_.stringResult) return true;
-    const char* text = lastString != nullptr ? lastString->text.text()
-                       : results.count > 0   ? results.items[0].text.text()
-                                             : "";
-    return expr::CopyToScratchString(in_, text, std::strlen(text)) || Fail(kErrGeneral);
+    return expr::FinalValueOf(in_, results, value) || Fail(kErrGeneral);
   }
 
   // The whole expression is one name: a variable's value, or a SUB, label

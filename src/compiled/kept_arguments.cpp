@@ -20,18 +20,6 @@ struct KeptArguments::Argument {
   std::unique_ptr<ExpressionOrText> expression;
 };
 
-namespace {
-
-bool ReadsAsWholeNumber(const char* text, int32_t& number) {
-  if (FindTopLevel(const_cast<char*>(text), '.', false, false) != nullptr) return false;
-  if (std::strchr(text, 'x') != nullptr) return false;
-  const int64_t value = Atoi64(text);
-  if (value < INT32_MIN || value > INT32_MAX) return false;
-  number = static_cast<int32_t>(value);
-  return true;
-}
-
-}  // namespace
 
 KeptArguments::KeptArguments(KeptContext& context, const KeptDecode& decode) {
   for (int i = 0; i < decode.argCount(); ++i) {

@@ -16,6 +16,8 @@ namespace {
 // left alone.
 constexpr auto kUntouchedKind = static_cast<ArgKind>(0x5A5A5A5A);
 
+}  // namespace
+
 // A number literal that reads as a whole number within 32 bits: no
 // fraction, no hexadecimal prefix. Its hint is the number it reads as.
 bool ReadsAsWholeNumber(const char* text, int32_t& number) {
@@ -26,8 +28,6 @@ bool ReadsAsWholeNumber(const char* text, int32_t& number) {
   number = static_cast<int32_t>(value);
   return true;
 }
-
-}  // namespace
 
 KeptDecode::KeptDecode() = default;
 KeptDecode::~KeptDecode() = default;

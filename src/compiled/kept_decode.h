@@ -25,6 +25,10 @@ class NameRef;
 // whole number read, an expression compiled. Handlers get fresh slots
 // every time, as from a decode, so one that writes into its slots changes
 // nothing kept.
+// Whether a number literal argument reads as a whole number within 32 bits
+// (no fraction, no hexadecimal prefix), and as which.
+bool ReadsAsWholeNumber(const char* text, int32_t& number);
+
 class KeptDecode {
  public:
   KeptDecode();

@@ -34,12 +34,13 @@ void LineForms::Make(uint32_t index, Form& form) {
 }
 
 LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) {
-  if (index >= forms_.size()) return Outcome::kNotKept;
+  if (index >= forms_.size()) [[unlikely]] return Outcome::kNotKept;
   Form& form = forms_[index];
-  if (!form.made) Make(index, form);
-  if (form.kept == nullptr) return Outcome::kNotKept;
+  if (!form.made) [[unlikely]] Make(index, form);
+  const KeptStatement* kept = form.kept.get();
+  if (kept == nullptr) return Outcome::kNotKept;
   if (in_.lineTracer != nullptr) [[unlikely]] in_.lineTracer->OnLine(in_.lineNumbers[index] + 1u);
-  return form.kept->Run(in_, block, in_.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
+  return kept->Run(in_, block, in_.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }
 
 std::unique_ptr<LineCache> MakeLineForms(Interpreter& in) {

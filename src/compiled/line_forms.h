@@ -28,7 +28,7 @@ class LineForms final : public LineCache {
     bool made = false;
     std::unique_ptr<KeptStatement> kept;
   };
-  void Make(uint32_t index, Form& form);
+  [[gnu::cold, gnu::noinline]] void Make(uint32_t index, Form& form);
 
   Interpreter& in_;
   EvalFrames frames_;

@@ -168,22 +168,7 @@ bool NameRef::SelectElement(Interpreter& in, Symbol* symbol) const {
   for (int i = 0; i < given; ++i) {
     if (!parts_[static_cast<size_t>(i)].Read(in, indexes[i])) return false;
   }
-  for (int i = 0; i < given; ++i) {
-    if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
-      in.errorCode = kErrIndexRange;
-      return false;
-    }
-  }
-  const int64_t element =
-      indexes[0] + static_cast<int64_t>(symbol->dims[0]) *
-                       (indexes[1] + static_cast<int64_t>(symbol->dims[1]) * indexes[2]);
-  if (symbol->type == STRING) {
-    symbol->data = symbol->base + element * symbol->stride;
-    if (symbol->stride == 1) symbol->capacity = given == 1 ? 1 : symbol->dims[0] - indexes[0];
-  } else {
-    symbol->data = symbol->base + element * ElementSize(symbol->type);
-  }
-  return true;
+  return in.SelectIndexedElement(symbol, indexes, given);
 }
 
 }  // namespace linerun::compiled

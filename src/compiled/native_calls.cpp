@@ -34,7 +34,7 @@ class CallArgReader final : public ArgReader {
         if (argument.name[0] == '-') return false;  // an expression
         continue;
       }
-      const Operand& value = stored[argument.stored];
+      const Operand& value = ValueOf(argument, stored);
       if (value.kind == OperandKind::kString) {
         if (std::strlen(value.text.text()) > static_cast<size_t>(kMaxArgLength - 2)) return false;
       } else if (static_cast<double>(TruncateToInt32(value.value)) != value.value) {
@@ -58,11 +58,11 @@ class CallArgReader final : public ArgReader {
         return false;
       }
       in_.ReadSymbolValue(value, symbol, wanted);
-    } else if (const Operand& stored = stored_[argument.stored]; stored.kind == OperandKind::kString) {
-      value.text = stored.text.text();
+    } else if (const Operand& given = ValueOf(argument, stored_); given.kind == OperandKind::kString) {
+      value.text = given.text.text();
       value.type = STRING;
     } else {
-      ReadWholeNumberArgument(value, TruncateToInt32(stored.value), wanted);
+      ReadWholeNumberArgument(value, TruncateToInt32(given.value), wanted);
     }
     return in_.AcceptArgValue(value, wanted);
   }
@@ -78,7 +78,7 @@ class CallArgReader final : public ArgReader {
 // to the handler, which measures it in other ways. Found without effect.
 bool IsText(Interpreter& in, const CallCode& call, const Operand* stored) {
   const CallArgument& argument = call.arguments[0];
-  if (!argument.isName) return stored[argument.stored].kind == OperandKind::kString;
+  if (!argument.isName) return ValueOf(argument, stored).kind == OperandKind::kString;
   const Symbol* symbol = argument.hint != nullptr ? argument.hint->Search(in) : nullptr;
   return symbol != nullptr && symbol->type == STRING;
 }

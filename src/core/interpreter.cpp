@@ -137,15 +137,8 @@ ArgBlock* Interpreter::Dispatch(ArgBlock* block) {
 
 int32_t Interpreter::DecodeLineAt(uint32_t index, ArgBlock* block) { return DecodeLine(block, lineStarts[index]); }
 
-ArgBlock* Interpreter::RunLine(uint32_t index, ArgBlock* block) {
+ArgBlock* Interpreter::RunLineAsText(uint32_t index, ArgBlock* block) {
   if (lineStarts[index][0] == '\0') return block;
-  if (lineCache_ != nullptr) {
-    switch (lineCache_->Run(index, block)) {
-      case LineCache::Outcome::kRan: return block;
-      case LineCache::Outcome::kStopped: return nullptr;
-      case LineCache::Outcome::kNotKept: break;
-    }
-  }
   if (DecodeLineAt(index, block) != 0) return nullptr;
   if (lineTracer != nullptr) [[unlikely]] lineTracer->OnLine(lineNumbers[index] + 1u);
   return Dispatch(block);

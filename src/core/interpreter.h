@@ -136,13 +136,22 @@ class Interpreter {
   // program line is named by its index, so that its decoded form can be
   // kept per line beside the line table; a line the label pass emptied runs
   // nothing and gives the block back. Null to stop, as Dispatch.
-  ArgBlock* RunLine(uint32_t index, ArgBlock* block);
+  // A kept line is never an emptied one: the cache is asked first.
+  ArgBlock* RunLine(uint32_t index, ArgBlock* block) {
+    if (lineCache_ != nullptr) {
+      const LineCache::Outcome outcome = lineCache_->Run(index, block);
+      if (outcome != LineCache::Outcome::kNotKept) return outcome == LineCache::Outcome::kRan ? block : nullptr;
+    }
+    return RunLineAsText(index, block);
+  }
   // Program line `index` decoded into block: 0, or 1 with errorCode set.
   int32_t DecodeLineAt(uint32_t index, ArgBlock* block);
   // Program line `index` from its text, without tracing it: what a kept
   // form of the line does when it cannot do the line's work itself after
   // the line was traced.
   ArgBlock* RunLineFromText(uint32_t index, ArgBlock* block);
+  // A line run from its text, traced: what RunLine does without a kept form.
+  ArgBlock* RunLineAsText(uint32_t index, ArgBlock* block);
   // Where kept forms of program lines come from (null: every line runs
   // from its text). Set before Run; Run prepares it for the program.
   void SetLineCache(std::unique_ptr<LineCache> cache);
@@ -198,6 +207,9 @@ class Interpreter {
 
   // Symbols.
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
+  // Selects the element of an array at the given indexes (up to three, the
+  // rest 0): 7 for an index out of its dimension's range.
+  bool SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given);
   // A call's record of one parameter, linked after `last`: what
   // CreateSymbol makes from the template's name, type and storage. A
   // template's name is a stored name, distinct within its list, so it needs
@@ -379,6 +391,8 @@ class Interpreter {
   void ReleaseMemoryBlocks();
   void ReleaseSymbolResources(Symbol* symbol);
   Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
+  // A new zero-filled record with a serial of its own, linked after `last`.
+  Symbol* LinkRecordAfter(Symbol* last);
   bool AllocateSymbolStorage(Symbol* symbol, uint32_t count, char* dimsText);
   void DiscardNewSymbol(Symbol* symbol);
   bool ReadDimensions(Symbol* symbol, char* dimsText);

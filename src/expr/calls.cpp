@@ -9,23 +9,13 @@
 #include "expr/operand_values.h"
 
 namespace linerun::expr {
-namespace {
 
-// Gives a borrowed block back on every path out of a call.
-class BlockLease {
- public:
-  explicit BlockLease(Interpreter& interpreter) : interpreter_(interpreter), block_(interpreter.AcquireArgBlock()) {}
-  ~BlockLease() { interpreter_.ReleaseArgBlock(block_); }
-  BlockLease(const BlockLease&) = delete;
-  BlockLease& operator=(const BlockLease&) = delete;
-  ArgBlock* block() const { return block_; }
+BlockLease::BlockLease(Interpreter& interpreter) : interpreter_(interpreter), block_(interpreter.AcquireArgBlock()) {}
 
- private:
-  Interpreter& interpreter_;
-  ArgBlock* block_;
-};
-
-}  // namespace
+BlockLease::~BlockLease() {
+  if (block_ != nullptr) block_->hints = nullptr;
+  interpreter_.ReleaseArgBlock(block_);
+}
 
 // A whole number within 32 bits is passed as an integer, any other with
 // sixteen decimals. A text that does not fit its slot is refused, not cut.

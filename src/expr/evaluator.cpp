@@ -7,6 +7,7 @@
 
 #include "core/decoder.h"
 #include "core/error_codes.h"
+#include "expr/operand_values.h"
 
 namespace linerun {
 namespace expr {
@@ -47,7 +48,6 @@ double Interpreter::Evaluate(const char* text) {
 }
 
 namespace expr {
-namespace {
 
 // The last "(" outside double quotes: the innermost group still to do.
 char* LastOpenParen(char* text) {
@@ -62,8 +62,6 @@ char* LastOpenParen(char* text) {
   }
   return last;
 }
-
-}  // namespace
 
 bool Evaluator::Fail(uint8_t code) {
   interpreter_.errorCode = code;
@@ -282,20 +280,7 @@ bool Evaluator::FinalValue(double& value) {
   if (results.count == 1 && results.items[0].kind == OperandKind::kName) {
     return ResolveSingleName(results.items[0], value);
   }
-  value = 0;
-  const Operand* lastString = nullptr;
-  for (int i = 0; i < results.count; ++i) {
-    const Operand& result = results.items[i];
-    if (result.kind == OperandKind::kNumber) value = result.value;
-    if (result.kind == OperandKind::kString) lastString = &result;
-  }
-  if (!interpreter_.stringResult) return true;
-  // With the flag on, the first result began as a string: after a
-  // comparison it is a number that still carries the text it built.
-  const char* text = lastString != nullptr ? lastString->text.text()
-                     : results.count > 0   ? results.items[0].text.text()
-                                           : "";
-  return CopyToScratchString(text, std::strlen(text));
+  return FinalValueOf(interpreter_, results, value) || Fail(kErrGeneral);
 }
 
 }  // namespace expr

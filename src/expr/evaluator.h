@@ -33,6 +33,18 @@ inline bool IsAsciiPunctuation(char c) {
 // The end of text[start, end) without its trailing blanks and tabs.
 char* TrimTrailingBlanks(char* start, char* end);
 
+// What the reduction reads of the working text, shared with the compiled
+// expressions that repeat it once: the last "(" outside double quotes; the
+// end of an identifier (the first slot reference or operator character
+// outside square brackets, never past a ")"); the characters of an @name.
+char* LastOpenParen(char* text);
+char* IdentifierEnd(char* start);
+bool IsNamedValueChar(char c);
+inline char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+// A number literal at `at` (a digit, "&" or "."): its value, and where
+// reading goes on. "&" and the character after it become "0x" in the text.
+char* ReadNumberText(char* at, double& value);
+
 // Characters that begin an operand wherever they stand, even where an
 // operator is expected: literals, references, names and the slot
 // references of values (the empty-group reference is none).

@@ -40,6 +40,25 @@ bool ReadCommandResult(const Interpreter& interpreter, int32_t resultType, Opera
 // Copies a string result into SYSTEM_STRING0, cut to what it holds; false
 // when it has no storage.
 bool CopyToScratchString(Interpreter& interpreter, const char* text, size_t length);
+// The value of a whole expression from its last group's results (not a
+// single name): the last number, and with the string flag on, the text it
+// built copied into SYSTEM_STRING0. False when that has no storage.
+bool FinalValueOf(Interpreter& interpreter, const GroupResults& results, double& value);
+
+// A block borrowed for a call made inside an expression, given back on
+// every path out of the call (with no hints left in it).
+class BlockLease {
+ public:
+  explicit BlockLease(Interpreter& interpreter);
+  ~BlockLease();
+  BlockLease(const BlockLease&) = delete;
+  BlockLease& operator=(const BlockLease&) = delete;
+  ArgBlock* block() const { return block_; }
+
+ private:
+  Interpreter& interpreter_;
+  ArgBlock* block_;
+};
 
 // The argument texts of a call made inside an expression. Each is false
 // when the text does not fit its slot: such an argument is refused, not cut.

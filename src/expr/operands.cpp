@@ -14,6 +14,8 @@ namespace {
 bool IsTokenByte(char c) { return static_cast<unsigned char>(c) == kTokenByte; }
 bool IsConstRefByte(char c) { return static_cast<unsigned char>(c) == kConstRefByte; }
 
+}  // namespace
+
 // Characters of an @name: no white space, no control characters and no
 // punctuation except "_"; bytes above ASCII belong to the name.
 bool IsNamedValueChar(char c) {
@@ -21,8 +23,6 @@ bool IsNamedValueChar(char c) {
   if (byte <= ' ' || byte == 127) return false;
   return c == '_' || !IsAsciiPunctuation(c);
 }
-
-char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // An identifier runs to the first slot reference or operator character
 // outside square brackets, and never past a ")".
@@ -40,8 +40,6 @@ char* IdentifierEnd(char* start) {
   }
   return p;
 }
-
-}  // namespace
 
 char* TrimTrailingBlanks(char* start, char* end) {
   while (end > start && IsBlank(end[-1])) --end;
@@ -126,13 +124,12 @@ char* Evaluator::ReadSlotReference(char* at, Operand& out) {
 // Decimal digits followed by "." (or a leading "."): a fraction, with any
 // exponent. &H and 0x: hexadecimal. Anything else: a decimal integer,
 // whatever follows the digits (so 1e3 is 1 and then a name e3, and 010 is 10).
-char* Evaluator::ReadNumberLiteral(char* at, Operand& out) {
-  out.kind = OperandKind::kNumber;
+char* ReadNumberText(char* at, double& value) {
   char* digitsEnd = at;
   while (IsDigit(*digitsEnd)) ++digitsEnd;
   char* end = nullptr;
   if (*digitsEnd == '.' || *at == '.') {
-    out.value = std::strtod(at, &end);
+    value = std::strtod(at, &end);
     return end > at ? end : at + 1;  // a lone "." reads as 0
   }
   if (*at == '&') {
@@ -140,13 +137,18 @@ char* Evaluator::ReadNumberLiteral(char* at, Operand& out) {
     if (at[1] != '\0') at[1] = 'x';
   }
   if (at[1] == 'x') {
-    out.value = Strtoul32(at, &end, 0);
+    value = Strtoul32(at, &end, 0);
     return end > at ? end : at + 1;
   }
   digitsEnd = at;
   while (IsDigit(*digitsEnd)) ++digitsEnd;
-  out.value = static_cast<double>(Atoi64(at));
+  value = static_cast<double>(Atoi64(at));
   return digitsEnd > at ? digitsEnd : at + 1;
+}
+
+char* Evaluator::ReadNumberLiteral(char* at, Operand& out) {
+  out.kind = OperandKind::kNumber;
+  return ReadNumberText(at, out.value);
 }
 
 char* Evaluator::ReadIdentifier(char* at, Operand& out) {

@@ -100,6 +100,23 @@ bool ReadCommandResult(const Interpreter& interpreter, int32_t resultType, Opera
   return true;
 }
 
+bool FinalValueOf(Interpreter& interpreter, const GroupResults& results, double& value) {
+  value = 0;
+  const Operand* lastString = nullptr;
+  for (int i = 0; i < results.count; ++i) {
+    const Operand& result = results.items[i];
+    if (result.kind == OperandKind::kNumber) value = result.value;
+    if (result.kind == OperandKind::kString) lastString = &result;
+  }
+  if (!interpreter.stringResult) return true;
+  // With the flag on, the first result began as a string: after a
+  // comparison it is a number that still carries the text it built.
+  const char* text = lastString != nullptr ? lastString->text.text()
+                     : results.count > 0   ? results.items[0].text.text()
+                                           : "";
+  return CopyToScratchString(interpreter, text, std::strlen(text));
+}
+
 bool Evaluator::CopyToScratchString(const char* text, size_t length) {
   return expr::CopyToScratchString(interpreter_, text, length) || Fail(kErrGeneral);
 }

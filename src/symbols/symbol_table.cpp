@@ -108,15 +108,8 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
       last = walked;
     }
   }
-  auto* symbol = NewRecord();
-  if (symbol == nullptr) {
-    errorCode = kErrNoMemory;
-    return nullptr;
-  }
-  RegisterSymbol(symbol);
-  NamesChanged();
-  symbol->prev = last;
-  last->next = symbol;
+  Symbol* symbol = LinkRecordAfter(last);
+  if (symbol == nullptr) return nullptr;
   if (list == nullptr) newestGlobal = symbol;
   std::strncpy(symbol->name, name, kMaxNameLength);
   symbol->nameId = nameIds_.Intern(symbol->name);
@@ -127,8 +120,8 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
   return symbol;
 }
 
-Symbol* Interpreter::CopyParameter(const Symbol& original, Symbol* last) {
-  auto* symbol = NewRecord();
+Symbol* Interpreter::LinkRecordAfter(Symbol* last) {
+  Symbol* symbol = NewRecord();
   if (symbol == nullptr) {
     errorCode = kErrNoMemory;
     return nullptr;
@@ -137,6 +130,12 @@ Symbol* Interpreter::CopyParameter(const Symbol& original, Symbol* last) {
   NamesChanged();
   symbol->prev = last;
   last->next = symbol;
+  return symbol;
+}
+
+Symbol* Interpreter::CopyParameter(const Symbol& original, Symbol* last) {
+  Symbol* symbol = LinkRecordAfter(last);
+  if (symbol == nullptr) return nullptr;
   std::memcpy(symbol->name, original.name, sizeof symbol->name);
   symbol->nameId = original.nameId;
   symbol->type = original.type;
@@ -403,7 +402,10 @@ bool Interpreter::SelectElement(Symbol* symbol, char* indexText) {
     text = comma + 1;
   }
   closeCut.Restore();
-  if (!ok) return false;
+  return ok && SelectIndexedElement(symbol, indexes, given);
+}
+
+bool Interpreter::SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given) {
   for (int i = 0; i < given; ++i) {
     if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
       errorCode = kErrIndexRange;
