@@ -116,6 +116,8 @@ struct ExpressionCode {
   bool singleName = false;
   // The whole expression is one group of numbers alone.
   bool oneNumericGroup = false;
+  // The expression is one call: its argument lists are all folded.
+  bool oneCall = false;
 };
 
 }  // namespace linerun::compiled

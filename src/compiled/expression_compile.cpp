@@ -68,6 +68,7 @@ class Compiler {
   bool StoreResults(char* start, char* close, GroupCode& group);
   void PrepareName(OperandCode& operand);
   void FoldArgumentLists();
+  bool OnlyOneCall() const;
 
   Interpreter& in_;
   EvalFrames& frames_;
@@ -100,6 +101,7 @@ bool Compiler::Compile(const char* text) {
       code_.groups.push_back(std::move(group));
       if (storedCount_ > kMaxStoredResults) return false;
       FoldArgumentLists();
+      code_.oneCall = OnlyOneCall();
       return true;
     }
     if (!StoreResults(open, close, group)) return false;
@@ -379,6 +381,17 @@ void Compiler::FoldArgumentLists() {
     }
     group.folded = true;
   }
+}
+
+// The whole expression is one call whose argument lists were all folded:
+// nothing runs but the call.
+bool Compiler::OnlyOneCall() const {
+  const GroupCode& last = code_.groups.back();
+  if (last.operands.size() != 1 || last.operands[0].source != Source::kCall || last.operands[0].negated) return false;
+  for (size_t g = 0; g + 1 < code_.groups.size(); ++g) {
+    if (!code_.groups[g].folded) return false;
+  }
+  return true;
 }
 
 // The postfix order of a part's numeric operators: every level is

@@ -337,9 +337,9 @@ class Evaluation {
     return true;
   }
 
-  bool RunCall(const CallCode& call, Operand& out) {
+  bool RunCall(const CallCode& call, Operand& out, bool textStaysInScratch = false) {
     if (call.native != nullptr) {
-      switch (RunNativeCall(in_, *call.native, call, frame_.stored, out)) {
+      switch (RunNativeCall(in_, *call.native, call, frame_.stored, out, textStaysInScratch)) {
         case NativeOutcome::kDone: return true;
         case NativeOutcome::kFailed: return false;
         case NativeOutcome::kNotNative: break;
@@ -380,8 +380,24 @@ class Evaluation {
     block.hints = nullptr;
     if (in_.errorCode != 0) return false;
     const int32_t resultType = done != nullptr ? block.resultType : kNoResult;
-    return expr::ReadCommandResult(in_, resultType, out) || Fail(kErrNoMemory);
+    return TakeCallResult(in_, resultType, out, textStaysInScratch) || Fail(kErrNoMemory);
   }
+
+ public:
+  // A whole expression that is one call: its text result, already in
+  // SYSTEM_STRING0, is what the expression leaves there (the evaluator
+  // copies it out and back, which changes no byte).
+  bool RunOnlyCall(double& value) {
+    Operand& result = frame_.results.items[0];
+    result.negated = false;
+    result.value = 0;
+    if (!RunCall(*code_.groups.back().operands[0].call, result, true)) return false;
+    in_.stringResult = result.kind == OperandKind::kString ? 1 : 0;
+    value = result.kind == OperandKind::kNumber ? result.value : 0;
+    return true;
+  }
+
+ private:
 
   bool WriteArgument(const CallArgument& argument, ArgBlock& block, int index, ArgHint& hint) {
     char* slot = block.args[index];
@@ -482,7 +498,8 @@ double Expression::EvaluateCompiled(Interpreter& in) const {
     return 0;
   }
   double value = 0;
-  const bool ok = Evaluation(in, *frame, *code_).Run(value);
+  const bool ok = code_->oneCall ? Evaluation(in, *frame, *code_).RunOnlyCall(value)
+                                  : Evaluation(in, *frame, *code_).Run(value);
   frames_->Leave();
   if (!ok) {
     in.stringResult = 0;

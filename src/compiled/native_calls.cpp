@@ -124,8 +124,16 @@ const NativeCall* FindNativeCall(const Interpreter& in, uint16_t opcode, size_t 
   return nullptr;
 }
 
+bool TakeCallResult(const Interpreter& in, int32_t resultType, Operand& out, bool textStaysInScratch) {
+  if (textStaysInScratch && resultType == STRING) {
+    out.kind = OperandKind::kString;
+    return true;
+  }
+  return expr::ReadCommandResult(in, resultType, out);
+}
+
 NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const CallCode& call, const Operand* stored,
-                            Operand& out) {
+                            Operand& out, bool textStaysInScratch) {
   if (!CallArgReader::Readable(call, stored)) return NativeOutcome::kNotNative;
   if (native.suits != nullptr && !native.suits(in, call, stored)) return NativeOutcome::kNotNative;
   if (!in.SpendCommand()) return NativeOutcome::kFailed;
@@ -141,7 +149,7 @@ NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const Cal
     if (in.errorCode == 0) in.errorCode = kErrGeneral;
     return NativeOutcome::kFailed;
   }
-  if (!expr::ReadCommandResult(in, result.resultType, out)) {
+  if (!TakeCallResult(in, result.resultType, out, textStaysInScratch)) {
     in.errorCode = kErrNoMemory;
     return NativeOutcome::kFailed;
   }

@@ -29,6 +29,11 @@ enum class NativeOutcome : uint8_t {
 // same command budget, the same lookups, checks and errors in the same
 // order, the same scratch result.
 NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const CallCode& call,
-                            const expr::Operand* stored, expr::Operand& out);
+                            const expr::Operand* stored, expr::Operand& out, bool textStaysInScratch);
+
+// A call's result as an operand, by its block's result type; a text result
+// may stay where the command left it (SYSTEM_STRING0), the operand then
+// only saying it is a text. False when memory runs out.
+bool TakeCallResult(const Interpreter& in, int32_t resultType, expr::Operand& out, bool textStaysInScratch);
 
 }  // namespace linerun::compiled
