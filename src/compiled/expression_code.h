@@ -90,6 +90,13 @@ struct NumberOperand {
   const NameRef* name = nullptr;
 };
 
+// One step of a numeric group's program: an operand pushed, or an
+// operator applied to the two values on top (op != 0).
+struct NumberStep {
+  uint8_t op = 0;
+  NumberOperand operand;
+};
+
 struct GroupCode {
   // One part, every operand a number literal, a constant, a stored result
   // or a plainly prepared name: tried as numbers first.
@@ -100,7 +107,9 @@ struct GroupCode {
   // An argument list of names and literals that only calls read: its
   // literals are the calls' constants, and the group is not run.
   bool folded = false;
-  std::vector<NumberOperand> numbers;
+  // A numeric group's operands and operators in postfix order: the
+  // operands in the order they are written, so names resolve in order.
+  std::vector<NumberStep> program;
   std::vector<uint16_t> storedNumbers;  // the stored results it reads
   std::vector<OperandCode> operands;
   std::vector<uint8_t> operators;

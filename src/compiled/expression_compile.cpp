@@ -322,17 +322,21 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     }
   }
   if (!group.numeric) return true;
-  for (const OperandCode& operand : group.operands) {
-    NumberOperand number;
-    number.source = operand.source;
-    number.negated = operand.negated;
-    number.stored = operand.stored;
-    number.entry = operand.entry;
-    // The evaluator negates a literal once it is read, as any number.
-    number.number = operand.negated ? -operand.number : operand.number;
-    number.name = operand.name.get();
-    group.numbers.push_back(number);
-    if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
+  for (const NumericStep& step : group.parts[0].numeric) {
+    NumberStep number;
+    number.op = step.op;
+    if (step.op == 0) {
+      const OperandCode& operand = group.operands[step.operand];
+      number.operand.source = operand.source;
+      number.operand.negated = operand.negated;
+      number.operand.stored = operand.stored;
+      number.operand.entry = operand.entry;
+      // The evaluator negates a literal once it is read, as any number.
+      number.operand.number = operand.negated ? -operand.number : operand.number;
+      number.operand.name = operand.name.get();
+      if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
+    }
+    group.program.push_back(number);
   }
   return true;
 }

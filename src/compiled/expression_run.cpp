@@ -46,22 +46,41 @@ Numeric Fail(Interpreter& in, uint8_t error) {
   return Numeric::kFailed;
 }
 
-// A group of numbers alone: the operands read in order (a name is
-// resolved where it stands, which for a group without commas is the order
-// the evaluator resolves its names in; reading a literal, a constant or a
-// stored result has no effect), then the operators applied.
+// A group of numbers alone, run as its postfix program: the operands are
+// read in the order they are written (a name is resolved where it stands,
+// which for a group without commas is the order the evaluator resolves its
+// names in; reading a literal, a constant or a stored result has no
+// effect). The evaluator resolves every name before it applies any
+// operator, so an operator's error waits until the last name is read.
 Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
   for (uint16_t slot : group.storedNumbers) {
     if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
   }
-  const size_t count = group.numbers.size();
-  double values[expr::kMaxOperands];
-  for (size_t i = 0; i < count; ++i) {
-    const NumberOperand& operand = group.numbers[i];
+  double stack[expr::kMaxOperands];
+  int depth = 0;
+  uint8_t error = 0;
+  for (const NumberStep& step : group.program) {
+    if (step.op != 0) {
+      const double right = stack[--depth];
+      double& left = stack[depth - 1];
+      switch (step.op) {
+        case '+': left = left + right; break;
+        case '-': left = left - right; break;
+        case '*': left = left * right; break;
+        default: {
+          uint8_t failed = 0;
+          left = expr::ApplyNumericOperator(step.op, left, right, failed);
+          if (error == 0) error = failed;
+          break;
+        }
+      }
+      continue;
+    }
+    const NumberOperand& operand = step.operand;
     double number;
     switch (operand.source) {
       case Source::kNumber:
-        values[i] = operand.number;
+        stack[depth++] = operand.number;
         continue;
       case Source::kName: {
         const Symbol* symbol = operand.name->Find(in, true);
@@ -78,30 +97,10 @@ Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* s
       case Source::kConstant: number = in.constTable[operand.entry]; break;
       default: number = stored[operand.stored].value; break;
     }
-    values[i] = operand.negated ? -number : number;
+    stack[depth++] = operand.negated ? -number : number;
   }
   in.stringResult = 0;
-  uint8_t error = 0;
-  const std::vector<NumericStep>& steps = group.parts[0].numeric;
-  if (count == 1) {
-    value = values[0];
-    return Numeric::kDone;
-  }
-  if (count == 2) {
-    value = expr::ApplyNumericOperator(steps[2].op, values[0], values[1], error);
-    return error == 0 ? Numeric::kDone : Fail(in, error);
-  }
-  double stack[expr::kMaxOperands];
-  int depth = 0;
-  for (const NumericStep& step : steps) {
-    if (step.op == 0) {
-      stack[depth++] = values[step.operand];
-      continue;
-    }
-    const double right = stack[--depth];
-    stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
-    if (error != 0) return Fail(in, error);
-  }
+  if (error != 0) return Fail(in, error);
   value = stack[0];
   return Numeric::kDone;
 }

@@ -54,9 +54,17 @@ class NameRef final : public NameSite {
   // The same, given what Search gave.
   Symbol* FindFrom(Interpreter& in, bool allowCall, Symbol* symbol) const {
     if constexpr (kVerifyKeptForms) CheckSearch(in, symbol);
-    // The common case inline: a plain variable, found, held.
+    // The common cases inline: a plain variable, found, held; a name
+    // without an index, its string capacity and its data as a lookup
+    // leaves them besides.
     if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING) {
       in.Hold(symbol);
+      return symbol;
+    }
+    if (symbol != nullptr && parts_.empty()) {
+      in.Hold(symbol);
+      if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
+      if (symbol->hasBlock) symbol->data = symbol->base;
       return symbol;
     }
     return Select(in, allowCall, symbol);

@@ -4,6 +4,7 @@
 
 #include "commands/strings/text_functions.h"
 #include "compiled/expression_code.h"
+#include "core/cell.h"
 #include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/numbers.h"
@@ -46,19 +47,13 @@ class CallArgReader final : public ArgReader {
 
   bool Read(int index, int wanted, ArgValue& value) override {
     std::memset(&value, 0, sizeof value);
-    if (index < 0 || index >= count()) {
-      in_.errorCode = kErrArgumentCount;
-      return false;
-    }
-    const CallArgument& argument = call_.arguments[static_cast<size_t>(index)];
-    if (argument.isName) {
-      Symbol* symbol = argument.hint != nullptr ? argument.hint->Find(in_, true) : FindFromText(in_, argument.name, true);
-      if (symbol == nullptr) {
-        if (in_.errorCode == 0) in_.errorCode = kErrGeneral;
-        return false;
-      }
+    const CallArgument* argument = ArgumentAt(index);
+    if (argument == nullptr) return false;
+    if (argument->isName) {
+      Symbol* symbol = FindNamed(*argument);
+      if (symbol == nullptr) return false;
       in_.ReadSymbolValue(value, symbol, wanted);
-    } else if (const Operand& given = ValueOf(argument, stored_); given.kind == OperandKind::kString) {
+    } else if (const Operand& given = ValueOf(*argument, stored_); given.kind == OperandKind::kString) {
       value.text = given.text.text();
       value.type = STRING;
     } else {
@@ -66,9 +61,74 @@ class CallArgReader final : public ArgReader {
     }
     return in_.AcceptArgValue(value, wanted);
   }
+
+  // The commonest texts, a literal and a string variable, without the
+  // readings of every other type: a text's reader wants only these fields.
+  bool ReadString(int index, ArgValue& value) override {
+    const CallArgument* argument = ArgumentAt(index);
+    if (argument == nullptr) return false;
+    Symbol* symbol = nullptr;
+    if (argument->isName) {
+      symbol = FindNamed(*argument);
+      if (symbol == nullptr) return false;
+      if (symbol->type != STRING) return ReadRest(symbol, STRING, value);
+      value.text = reinterpret_cast<const char*>(symbol->data);
+    } else if (const Operand& given = ValueOf(*argument, stored_); given.kind == OperandKind::kString) {
+      value.text = given.text.text();
+    } else {
+      return Read(index, STRING, value);
+    }
+    value.symbol = symbol;
+    value.type = STRING;
+    return in_.errorCode == 0;
+  }
+
+  // The commonest numbers, a literal and an INT variable, read straight
+  // as the 32-bit integer they are.
+  bool ReadInt32(int index, int32_t& out) override {
+    const CallArgument* argument = ArgumentAt(index);
+    if (argument == nullptr) return false;
+    ArgValue value;
+    if (argument->isName) {
+      Symbol* symbol = FindNamed(*argument);
+      if (symbol == nullptr) return false;
+      if (symbol->type != INT) {
+        if (!ReadRest(symbol, WANT_NUMBER, value)) return false;
+        out = value.intValue;
+        return true;
+      }
+      out = GetValue<int32_t>(symbol->data);
+    } else if (const Operand& given = ValueOf(*argument, stored_); given.kind == OperandKind::kNumber) {
+      // Readable: a whole number within 32 bits.
+      out = TruncateToInt32(given.value);
+    } else {
+      if (!Read(index, WANT_NUMBER, value)) return false;
+      out = value.intValue;
+      return true;
+    }
+    return in_.errorCode == 0;
+  }
+
   int count() const override { return static_cast<int>(call_.arguments.size()); }
 
  private:
+  const CallArgument* ArgumentAt(int index) {
+    if (index >= 0 && index < count()) return &call_.arguments[static_cast<size_t>(index)];
+    in_.errorCode = kErrArgumentCount;
+    return nullptr;
+  }
+  Symbol* FindNamed(const CallArgument& argument) {
+    Symbol* symbol = argument.hint != nullptr ? argument.hint->Find(in_, true) : FindFromText(in_, argument.name, true);
+    if (symbol == nullptr && in_.errorCode == 0) in_.errorCode = kErrGeneral;
+    return symbol;
+  }
+  // Read's reading of a variable already found.
+  bool ReadRest(Symbol* symbol, int wanted, ArgValue& value) {
+    std::memset(&value, 0, sizeof value);
+    in_.ReadSymbolValue(value, symbol, wanted);
+    return in_.AcceptArgValue(value, wanted);
+  }
+
   Interpreter& in_;
   const CallCode& call_;
   const Operand* stored_;

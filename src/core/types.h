@@ -32,10 +32,32 @@ inline constexpr int kTypeCount = 20;
 // Bytes a STRING holds (its text and terminator): a fixed size, unlike ISTRING.
 inline constexpr int kPlainStringBytes = 255;
 
+namespace type_table {
+
+struct TypeInfo {
+  const char* name;
+  int elementSize;
+  const char* printFormat;
+};
+
+// Indexed by TypeCode. The formats keep their trailing blanks: printing
+// relies on them to separate numbers.
+inline constexpr TypeInfo kTypes[kTypeCount] = {
+    {"STRING", 1, "%s"},       {"CHAR", 1, "%c"},      {"INT", 4, "%d "},
+    {"FLOAT", 4, "%.2f "},     {"ARRAY_0", 0, "%%"},   {"MEMORY", 4, "%p "},
+    {"FILE", 4, "%%"},         {"SYSTEM_0", 0, ""},    {"LABEL_0", 0, ""},
+    {"WINDOW", 0, "%p "},      {"DIALOG", 0, "%p "},   {"BFILE", 4, "%p "},
+    {"ISTRING", 1, "%s"},      {"WORD", 2, "%d"},      {"DOUBLE", 8, "%.2f"},
+    {"USER_0", 4, "%p "},      {"POINTER", 4, "%p "},  {"INT64", 8, "%I64d "},
+    {"UINT64", 8, "%I64u "},   {"UINT", 4, "%u "},
+};
+
+}  // namespace type_table
+
 // The type word as written in declarations (compared without regard to case).
 const char* TypeName(TypeCode type);
 // Bytes per element; 0 for the types that have no storage of their own.
-int ElementSize(TypeCode type);
+inline int ElementSize(TypeCode type) { return type < kTypeCount ? type_table::kTypes[type].elementSize : 0; }
 // The printf-style format used when a value of the type is printed.
 const char* PrintFormat(TypeCode type);
 // The code of a type word, or -1 when the word names no built-in type.

@@ -46,6 +46,17 @@ class ArgReader {
  public:
   virtual bool Read(int index, int wanted, ArgValue& value) = 0;
   virtual int count() const = 0;
+  // Argument `index` wanted as a STRING, as Read reads it, except that a
+  // reader may fill only `text`, `symbol` and `type` where those are all a
+  // text's reader looks at.
+  virtual bool ReadString(int index, ArgValue& value) { return Read(index, STRING, value); }
+  // Argument `index` wanted as a number, taken as its 32-bit integer.
+  virtual bool ReadInt32(int index, int32_t& value) {
+    ArgValue argument;
+    if (!Read(index, WANT_NUMBER, argument)) return false;
+    value = argument.intValue;
+    return true;
+  }
 
  protected:
   ~ArgReader() = default;

@@ -45,10 +45,11 @@ ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store sto
   unsigned char* first = target->data;
   const int32_t capacity = target->capacity;
   const bool isString = target->type == STRING;
+  // Each value takes one element: a string's capacity, else its type's size.
   const int64_t step = isString ? capacity : ElementSize(target->type);
   int64_t blockEnd = 0;
   if (target->hasBlock) {
-    blockEnd = isString ? target->stride : ElementSize(target->type);
+    blockEnd = isString ? target->stride : step;
     for (int32_t dimension : target->dims) {
       if (dimension != 0) blockEnd *= dimension;
     }
@@ -61,8 +62,7 @@ ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store sto
   }
   for (int k = 1; k < block->argCount; ++k) {
     unsigned char* destination = first + (k - 1) * step;
-    const int64_t needed = isString ? capacity : ElementSize(target->type);
-    if (target->hasBlock && (destination < target->base || destination + needed > target->base + blockEnd)) {
+    if (target->hasBlock && (destination < target->base || destination + step > target->base + blockEnd)) {
       in.errorCode = kErrBeyondEnd;
       return nullptr;
     }

@@ -45,7 +45,7 @@ bool ReadText(Interpreter& in, ArgBlock* block, int index, std::string_view& tex
 
 bool ReadText(Interpreter& in, ArgReader& args, int index, std::string_view& text) {
   ArgValue value;
-  if (!args.Read(index, STRING, value)) return false;
+  if (!args.ReadString(index, value)) return false;
   text = TextOf(in, value);
   return true;
 }
@@ -60,12 +60,7 @@ bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value) {
   return ReadInt(in, args, index, value);
 }
 
-bool ReadInt(Interpreter&, ArgReader& args, int index, int32_t& value) {
-  ArgValue argument;
-  if (!args.Read(index, WANT_NUMBER, argument)) return false;
-  value = argument.intValue;
-  return true;
-}
+bool ReadInt(Interpreter&, ArgReader& args, int index, int32_t& value) { return args.ReadInt32(index, value); }
 
 bool HeldText::Read(Interpreter& in, ArgBlock* block, int index) {
   BlockArgReader args(in, block);
