@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "commands/strings/text_args.h"
 #include "commands/strings/text_functions.h"
 #include "compiled/expression_code.h"
 #include "core/cell.h"
@@ -18,6 +19,9 @@ using expr::Operand;
 using expr::OperandKind;
 
 namespace {
+
+// The most arguments a native's quick reading takes.
+constexpr size_t kMaxQuickArgs = 3;
 
 // The arguments of a compiled call, read as GetArgValue reads the texts a
 // call writes for them: a name (ARG_NAME) looked up when read, a whole
@@ -143,9 +147,49 @@ bool IsText(Interpreter& in, const CallCode& call, const Operand* stored) {
   return symbol != nullptr && symbol->type == STRING;
 }
 
-bool TextLengthOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
+bool LengthOfText(Interpreter& in, ArgReader& args, ArgBlock* result) {
   bool notText = false;
   return GetTextLengthOf(in, args, result, notText);
+}
+
+// The arguments of a call whose every text is a literal or a string
+// variable's and every number a whole literal or an INT variable's: read
+// straight, each as the reader would read it, by position.
+struct QuickArgs {
+  std::string_view texts[kMaxQuickArgs];
+  int32_t numbers[kMaxQuickArgs];
+  size_t count = 0;
+};
+
+bool QuickSubstring(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  const int64_t length = a.count == 3 ? a.numbers[2] : static_cast<int64_t>(a.texts[0].size());
+  return SubstringOf(in, a.texts[0], a.numbers[1], length, result);
+}
+bool QuickLeft(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  return LeftOf(in, a.texts[0], a.numbers[1], result);
+}
+bool QuickRight(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  return RightOf(in, a.texts[0], a.numbers[1], result);
+}
+bool QuickPosition(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  if (a.count == 3) {
+    PositionOf(in, a.numbers[0], a.texts[1], a.texts[2], result);
+  } else {
+    PositionOf(in, 1, a.texts[0], a.texts[1], result);
+  }
+  return true;
+}
+bool QuickCharCode(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  CharCodeOf(in, a.texts[0], result);
+  return true;
+}
+bool QuickChar(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  CharOf(in, a.numbers[0], result);
+  return true;
+}
+bool QuickLength(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
+  TextLengthOf(in, a.texts[0], result);
+  return true;
 }
 
 }  // namespace
@@ -154,23 +198,87 @@ class NativeCall {
  public:
   using Run = bool (*)(Interpreter&, ArgReader&, ArgBlock*);
   using Suits = bool (*)(Interpreter&, const CallCode&, const Operand*);
+  using Quick = bool (*)(Interpreter&, const QuickArgs&, ArgBlock*);
   uint16_t opcode;
   Handler handler;
   Run run;
   Suits suits;  // null: any readable arguments
+  Quick quick;
+  // What each argument is read as, by the number of arguments ('T' a text,
+  // 'N' a number): null where the command takes no such count.
+  const char* shapes[kMaxQuickArgs + 1];
 };
 
 namespace {
 
 const NativeCall kNativeCalls[] = {
-    {Opcode::OP_TAKE_SUBSTRING, commands::TakeSubstring, TakeSubstringOf, nullptr},
-    {Opcode::OP_TAKE_LEFT, commands::TakeLeft, TakeLeftOf, nullptr},
-    {Opcode::OP_TAKE_RIGHT, commands::TakeRight, TakeRightOf, nullptr},
-    {Opcode::OP_FIND_TEXT, commands::FindText, FindTextOf, nullptr},
-    {Opcode::OP_GET_CHAR_CODE, commands::GetCharCode, GetCharCodeOf, nullptr},
-    {Opcode::OP_MAKE_CHAR, commands::MakeChar, MakeCharOf, nullptr},
-    {Opcode::OP_GET_LENGTH, commands::GetLength, TextLengthOf, IsText},
+    {Opcode::OP_TAKE_SUBSTRING, commands::TakeSubstring, TakeSubstringOf, nullptr, QuickSubstring,
+     {nullptr, nullptr, "TN", "TNN"}},
+    {Opcode::OP_TAKE_LEFT, commands::TakeLeft, TakeLeftOf, nullptr, QuickLeft, {nullptr, nullptr, "TN", nullptr}},
+    {Opcode::OP_TAKE_RIGHT, commands::TakeRight, TakeRightOf, nullptr, QuickRight, {nullptr, nullptr, "TN", nullptr}},
+    {Opcode::OP_FIND_TEXT, commands::FindText, FindTextOf, nullptr, QuickPosition, {nullptr, nullptr, "TT", "NTT"}},
+    {Opcode::OP_GET_CHAR_CODE, commands::GetCharCode, GetCharCodeOf, nullptr, QuickCharCode,
+     {nullptr, "T", nullptr, nullptr}},
+    {Opcode::OP_MAKE_CHAR, commands::MakeChar, MakeCharOf, nullptr, QuickChar, {nullptr, "N", nullptr, nullptr}},
+    {Opcode::OP_GET_LENGTH, commands::GetLength, LengthOfText, IsText, QuickLength, {nullptr, "T", nullptr, nullptr}},
 };
+
+// Whether every argument can be read the quick way: found without any
+// effect, each name a plain variable of the type its position reads (a
+// string variable whose text is not in SYSTEM_STRING0, which a reader
+// copies aside first), each literal of that kind and readable as a call's
+// argument. `found` gets each name's record.
+bool QuickReady(const Interpreter& in, const CallCode& call, const Operand* stored, const char* shape,
+                Symbol* found[]) {
+  for (size_t i = 0; i < call.arguments.size(); ++i) {
+    const CallArgument& argument = call.arguments[i];
+    const bool text = shape[i] == 'T';
+    if (argument.isName) {
+      if (argument.hint == nullptr || argument.hint->indexed()) return false;
+      Symbol* symbol = argument.hint->Search(const_cast<Interpreter&>(in));
+      if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
+      // The lookup leaves a string's data at its block.
+      const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
+      if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
+      found[i] = symbol;
+      continue;
+    }
+    const Operand& value = ValueOf(argument, stored);
+    if (text) {
+      if (value.kind != OperandKind::kString) return false;
+      if (std::strlen(value.text.text()) > static_cast<size_t>(kMaxArgLength - 2)) return false;
+    } else if (value.kind != OperandKind::kNumber || static_cast<double>(TruncateToInt32(value.value)) != value.value) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads what QuickReady found ready: a name is found as its lookup finds
+// it (its string capacity and data set), in the order of the arguments.
+void ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, const char* shape, Symbol* found[],
+               QuickArgs& args) {
+  args.count = call.arguments.size();
+  for (size_t i = 0; i < args.count; ++i) {
+    const CallArgument& argument = call.arguments[i];
+    const bool text = shape[i] == 'T';
+    if (argument.isName) {
+      const Symbol* symbol = argument.hint->FindFrom(in, true, found[i]);
+      if (text) {
+        args.texts[i] = StringVariableText(*symbol);
+      } else {
+        args.numbers[i] = GetValue<int32_t>(symbol->data);
+      }
+      continue;
+    }
+    const Operand& value = ValueOf(argument, stored);
+    if (text) {
+      args.texts[i] = value.text.text();
+    } else {
+      args.numbers[i] = TruncateToInt32(value.value);
+    }
+  }
+}
 
 }  // namespace
 
@@ -189,21 +297,40 @@ bool TakeCallResult(const Interpreter& in, int32_t resultType, Operand& out, boo
     out.kind = OperandKind::kString;
     return true;
   }
+  // The commonest result read straight, as ReadCommandResult reads it.
+  if (resultType == INT && in.sysInt != nullptr && in.sysInt->data != nullptr) {
+    out.kind = OperandKind::kNumber;
+    out.value = GetValue<int32_t>(in.sysInt->data);
+    out.text.Assign(nullptr);
+    return true;
+  }
   return expr::ReadCommandResult(in, resultType, out);
 }
 
 NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const CallCode& call, const Operand* stored,
                             Operand& out, bool textStaysInScratch) {
-  if (!CallArgReader::Readable(call, stored)) return NativeOutcome::kNotNative;
-  if (native.suits != nullptr && !native.suits(in, call, stored)) return NativeOutcome::kNotNative;
+  const char* shape = call.arguments.size() <= kMaxQuickArgs ? native.shapes[call.arguments.size()] : nullptr;
+  Symbol* found[kMaxQuickArgs] = {};
+  const bool quick = shape != nullptr && QuickReady(in, call, stored, shape, found);
+  if (!quick) {
+    if (!CallArgReader::Readable(call, stored)) return NativeOutcome::kNotNative;
+    if (native.suits != nullptr && !native.suits(in, call, stored)) return NativeOutcome::kNotNative;
+  }
   if (!in.SpendCommand()) return NativeOutcome::kFailed;
   // Only the result type of a block is what a text function writes.
   ArgBlock result;
   result.resultType = kNoResult;
-  CallArgReader args(in, call, stored);
   // A text function runs no command: nothing can release what it reads.
   const uint32_t holds = in.SuspendHolds();
-  const bool ran = native.run(in, args, &result);
+  bool ran;
+  if (quick) {
+    QuickArgs args;
+    ReadQuick(in, call, stored, shape, found, args);
+    ran = native.quick(in, args, &result);
+  } else {
+    CallArgReader args(in, call, stored);
+    ran = native.run(in, args, &result);
+  }
   in.ResumeHolds(holds);
   if (!ran || in.errorCode != 0) {
     if (in.errorCode == 0) in.errorCode = kErrGeneral;

@@ -18,11 +18,7 @@ bool StrBuf::GrowTo(size_t bytes) {
   return true;
 }
 
-bool StrBuf::Assign(const char* text) {
-  if (text == nullptr) {
-    if (text_ != nullptr) text_[0] = '\0';
-    return true;
-  }
+bool StrBuf::AssignCopy(const char* text) {
   const size_t length = std::strlen(text);
   if (capacity_ < length + 1 && !GrowTo(length + 1 + kSlack)) return false;
   std::memmove(text_, text, length + 1);

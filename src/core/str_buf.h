@@ -15,7 +15,11 @@ class StrBuf {
   StrBuf& operator=(const StrBuf&) = delete;
 
   // Null empties the text without releasing the block.
-  bool Assign(const char* text);
+  bool Assign(const char* text) {
+    if (text != nullptr) return AssignCopy(text);
+    if (text_ != nullptr) text_[0] = '\0';
+    return true;
+  }
   bool Assign(const StrBuf& other);
   bool AssignChar(char c);
   bool Append(const char* text);
@@ -32,6 +36,7 @@ class StrBuf {
 
  private:
   bool GrowTo(size_t bytes);
+  bool AssignCopy(const char* text);
 
   char* text_ = nullptr;
   size_t capacity_ = 0;

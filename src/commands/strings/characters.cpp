@@ -43,18 +43,26 @@ void ReturnRepeated(Interpreter& in, ArgBlock* block, int32_t count, char c) {
 
 }  // namespace
 
+void CharCodeOf(Interpreter& in, std::string_view text, ArgBlock* result) {
+  in.ReturnInt(result, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
+}
+
+void CharOf(Interpreter& in, int32_t code, ArgBlock* result) {
+  const char c = static_cast<char>(code & 0xFF);
+  ReturnText(in, result, std::string_view(&c, c == '\0' ? 0 : 1));
+}
+
 bool GetCharCodeOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   std::string_view text;
   if (!ReadText(in, args, 0, text)) return false;
-  in.ReturnInt(result, text.empty() ? 0 : static_cast<unsigned char>(text[0]));
+  CharCodeOf(in, text, result);
   return true;
 }
 
 bool MakeCharOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   int32_t code = 0;
   if (!ReadInt(in, args, 0, code)) return false;
-  const char c = static_cast<char>(code & 0xFF);
-  ReturnText(in, result, std::string_view(&c, c == '\0' ? 0 : 1));
+  CharOf(in, code, result);
   return true;
 }
 

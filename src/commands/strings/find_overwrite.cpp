@@ -40,14 +40,7 @@ ArgBlock* commands::FindText(Interpreter& in, ArgBlock* block) {
   return FindTextOf(in, args, block) ? block : nullptr;
 }
 
-bool FindTextOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
-  int32_t start = 1;
-  const int first = args.count() == 3 ? 1 : 0;
-  if (first == 1 && !ReadInt(in, args, 0, start)) return false;
-  HeldText haystack;
-  std::string_view sought;
-  if (!haystack.Read(in, args, first) || !ReadText(in, args, first + 1, sought)) return false;
-  const std::string_view text = haystack.view();
+void PositionOf(Interpreter& in, int32_t start, std::string_view text, std::string_view sought, ArgBlock* result) {
   const size_t from = static_cast<size_t>(std::max(start, 1)) - 1;
   int32_t position = 0;
   if (from < text.size()) {
@@ -55,6 +48,16 @@ bool FindTextOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
     if (found != std::string_view::npos) position = static_cast<int32_t>(found + 1);
   }
   in.ReturnInt(result, position);
+}
+
+bool FindTextOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
+  int32_t start = 1;
+  const int first = args.count() == 3 ? 1 : 0;
+  if (first == 1 && !ReadInt(in, args, 0, start)) return false;
+  HeldText haystack;
+  std::string_view sought;
+  if (!haystack.Read(in, args, first) || !ReadText(in, args, first + 1, sought)) return false;
+  PositionOf(in, start, haystack.view(), sought, result);
   return true;
 }
 

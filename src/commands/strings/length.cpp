@@ -66,8 +66,12 @@ bool GetTextLengthOf(Interpreter& in, ArgReader& args, ArgBlock* result, bool& n
   if (!args.Read(0, WANT_ANY, value)) return false;
   notText = value.type != STRING;
   if (notText) return false;
-  in.ReturnInt(result, static_cast<int32_t>(TextOf(in, value).size()));
+  TextLengthOf(in, TextOf(in, value), result);
   return true;
+}
+
+void TextLengthOf(Interpreter& in, std::string_view text, ArgBlock* result) {
+  in.ReturnInt(result, static_cast<int32_t>(text.size()));
 }
 
 ArgBlock* commands::GetLength(Interpreter& in, ArgBlock* block) {

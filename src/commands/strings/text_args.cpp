@@ -55,6 +55,12 @@ std::string_view TextOf(const Interpreter& in, const ArgValue& value) {
   return std::string_view(value.text, strnlen(value.text, TextBound(in, value)));
 }
 
+std::string_view StringVariableText(const Symbol& symbol) {
+  const auto* text = reinterpret_cast<const char*>(symbol.data);
+  if (text == nullptr) return {};
+  return std::string_view(text, strnlen(text, StringVariableBound(symbol, text)));
+}
+
 bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value) {
   BlockArgReader args(in, block);
   return ReadInt(in, args, index, value);

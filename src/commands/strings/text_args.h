@@ -20,6 +20,10 @@ bool ReadText(Interpreter& in, ArgReader& args, int index, std::string_view& tex
 // The text of a STRING value read by GetArgValue, bounded as ReadText bounds it.
 std::string_view TextOf(const Interpreter& in, const ArgValue& value);
 
+// The text of a string variable as ReadText reads it where the variable
+// is given by name.
+std::string_view StringVariableText(const Symbol& symbol);
+
 // Argument `index` as a number, taken as its 32-bit integer.
 bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value);
 bool ReadInt(Interpreter& in, ArgReader& args, int index, int32_t& value);

@@ -5,6 +5,9 @@
 // `result`'s result type set. False when it stops (errorCode set), or when
 // the reader could not give an argument.
 #pragma once
+#include <cstdint>
+#include <string_view>
+
 #include "core/interpreter.h"
 #include "symbols/arg_value.h"
 
@@ -19,5 +22,17 @@ bool MakeCharOf(Interpreter& in, ArgReader& args, ArgBlock* result);       // CH
 // LEN of a text; `notText` when the argument is no text, whose length the
 // handler works out in other ways.
 bool GetTextLengthOf(Interpreter& in, ArgReader& args, ArgBlock* result, bool& notText);
+
+// The work of each once its arguments are read, for a caller that reads
+// them its own way: the result and the errors as above. MID$ without a
+// length takes the whole rest (the length of `source`); INSTR without a
+// start starts at 1.
+bool SubstringOf(Interpreter& in, std::string_view source, int32_t start, int64_t length, ArgBlock* result);
+bool LeftOf(Interpreter& in, std::string_view source, int32_t count, ArgBlock* result);
+bool RightOf(Interpreter& in, std::string_view source, int32_t count, ArgBlock* result);
+void PositionOf(Interpreter& in, int32_t start, std::string_view text, std::string_view sought, ArgBlock* result);
+void CharCodeOf(Interpreter& in, std::string_view text, ArgBlock* result);
+void CharOf(Interpreter& in, int32_t code, ArgBlock* result);
+void TextLengthOf(Interpreter& in, std::string_view text, ArgBlock* result);
 
 }  // namespace linerun
