@@ -158,7 +158,7 @@ bool LengthOfText(Interpreter& in, ArgReader& args, ArgBlock* result) {
 struct QuickArgs {
   std::string_view texts[kMaxQuickArgs];
   int32_t numbers[kMaxQuickArgs];
-  size_t count = 0;
+  size_t count;
 };
 
 bool QuickSubstring(Interpreter& in, const QuickArgs& a, ArgBlock* result) {
@@ -223,47 +223,26 @@ const NativeCall kNativeCalls[] = {
     {Opcode::OP_GET_LENGTH, commands::GetLength, LengthOfText, IsText, QuickLength, {nullptr, "T", nullptr, nullptr}},
 };
 
-// Whether every argument can be read the quick way: found without any
-// effect, each name a plain variable of the type its position reads (a
-// string variable whose text is not in SYSTEM_STRING0, which a reader
-// copies aside first), each literal of that kind and readable as a call's
-// argument. `found` gets each name's record.
-bool QuickReady(const Interpreter& in, const CallCode& call, const Operand* stored, const char* shape,
-                Symbol* found[]) {
-  for (size_t i = 0; i < call.arguments.size(); ++i) {
-    const CallArgument& argument = call.arguments[i];
-    const bool text = shape[i] == 'T';
-    if (argument.isName) {
-      if (argument.hint == nullptr || argument.hint->indexed()) return false;
-      Symbol* symbol = argument.hint->Search(const_cast<Interpreter&>(in));
-      if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
-      // The lookup leaves a string's data at its block.
-      const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
-      if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
-      found[i] = symbol;
-      continue;
-    }
-    const Operand& value = ValueOf(argument, stored);
-    if (text) {
-      if (value.kind != OperandKind::kString) return false;
-      if (std::strlen(value.text.text()) > static_cast<size_t>(kMaxArgLength - 2)) return false;
-    } else if (value.kind != OperandKind::kNumber || static_cast<double>(TruncateToInt32(value.value)) != value.value) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Reads what QuickReady found ready: a name is found as its lookup finds
-// it (its string capacity and data set), in the order of the arguments.
-void ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, const char* shape, Symbol* found[],
-               QuickArgs& args) {
+// Reads every argument the quick way when it can: each name a plain
+// variable of the type its position reads (a string variable whose text is
+// not in SYSTEM_STRING0, which a reader copies aside first), found as its
+// lookup finds it (its string capacity and data set), each literal of that
+// kind and readable as a call's argument. False as soon as one cannot be:
+// the reader then reads them all again, and looking a name up again finds
+// the same record with the same effect on it.
+bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, const char* shape, QuickArgs& args) {
   args.count = call.arguments.size();
   for (size_t i = 0; i < args.count; ++i) {
     const CallArgument& argument = call.arguments[i];
     const bool text = shape[i] == 'T';
     if (argument.isName) {
-      const Symbol* symbol = argument.hint->FindFrom(in, true, found[i]);
+      if (argument.hint == nullptr || argument.hint->indexed()) return false;
+      Symbol* symbol = argument.hint->Search(in);
+      if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
+      // The lookup leaves a string's data at its block.
+      const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
+      if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
+      symbol = argument.hint->FindFrom(in, true, symbol);
       if (text) {
         args.texts[i] = StringVariableText(*symbol);
       } else {
@@ -273,11 +252,16 @@ void ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, con
     }
     const Operand& value = ValueOf(argument, stored);
     if (text) {
+      if (value.kind != OperandKind::kString) return false;
       args.texts[i] = value.text.text();
+      if (args.texts[i].size() > static_cast<size_t>(kMaxArgLength - 2)) return false;
     } else {
-      args.numbers[i] = TruncateToInt32(value.value);
+      const int32_t whole = TruncateToInt32(value.value);
+      if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
+      args.numbers[i] = whole;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -310,26 +294,30 @@ bool TakeCallResult(const Interpreter& in, int32_t resultType, Operand& out, boo
 NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const CallCode& call, const Operand* stored,
                             Operand& out, bool textStaysInScratch) {
   const char* shape = call.arguments.size() <= kMaxQuickArgs ? native.shapes[call.arguments.size()] : nullptr;
-  Symbol* found[kMaxQuickArgs] = {};
-  const bool quick = shape != nullptr && QuickReady(in, call, stored, shape, found);
+  // A text function runs no command: nothing can release what it reads,
+  // so its lookups take no holds.
+  uint32_t holds = in.SuspendHolds();
+  QuickArgs args;
+  const bool quick = shape != nullptr && ReadQuick(in, call, stored, shape, args);
   if (!quick) {
+    in.ResumeHolds(holds);
     if (!CallArgReader::Readable(call, stored)) return NativeOutcome::kNotNative;
     if (native.suits != nullptr && !native.suits(in, call, stored)) return NativeOutcome::kNotNative;
   }
-  if (!in.SpendCommand()) return NativeOutcome::kFailed;
+  if (!in.SpendCommand()) {
+    if (quick) in.ResumeHolds(holds);
+    return NativeOutcome::kFailed;
+  }
   // Only the result type of a block is what a text function writes.
   ArgBlock result;
   result.resultType = kNoResult;
-  // A text function runs no command: nothing can release what it reads.
-  const uint32_t holds = in.SuspendHolds();
   bool ran;
   if (quick) {
-    QuickArgs args;
-    ReadQuick(in, call, stored, shape, found, args);
     ran = native.quick(in, args, &result);
   } else {
-    CallArgReader args(in, call, stored);
-    ran = native.run(in, args, &result);
+    holds = in.SuspendHolds();
+    CallArgReader reader(in, call, stored);
+    ran = native.run(in, reader, &result);
   }
   in.ResumeHolds(holds);
   if (!ran || in.errorCode != 0) {
