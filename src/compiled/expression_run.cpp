@@ -251,12 +251,14 @@ class Evaluation {
     return true;
   }
 
+  // The group's operands are read again before any is used again, so the
+  // first one's text is taken over rather than copied.
   bool Join(const PartCode& part, Operand& result) {
-    const Operand* operands = frame_.group.operands;
+    Operand* operands = frame_.group.operands;
     result.kind = OperandKind::kString;
     result.negated = operands[part.first].negated;
     result.value = operands[part.first].value;
-    if (!result.text.Assign(operands[part.first].text)) return Fail(kErrNoMemory);
+    result.text.Swap(operands[part.first].text);
     for (int k = 1; k < part.count; ++k) {
       if (!expr::AppendText(result.text, operands[part.first + k].text.text())) return Fail(kErrNoMemory);
     }

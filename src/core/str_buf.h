@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 
 namespace linerun {
 
@@ -22,6 +23,11 @@ class StrBuf {
   }
   bool Assign(const StrBuf& other);
   bool AssignChar(char c);
+  // Exchanges the two texts and their blocks: no copy.
+  void Swap(StrBuf& other) {
+    std::swap(text_, other.text_);
+    std::swap(capacity_, other.capacity_);
+  }
   bool Append(const char* text);
   bool Reserve(size_t bytes);
   // The character at index as a new one-character text.
