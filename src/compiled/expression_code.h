@@ -90,10 +90,13 @@ struct NumberOperand {
   const NameRef* name = nullptr;
 };
 
-// One step of a numeric group's program: an operand pushed, or an
-// operator applied to the two values on top (op != 0).
+// One step of a numeric group's program: an operand pushed (op 0), an
+// operator applied to the two values on top, or (withOperand) an operator
+// applied to the value on top and the operand: a push and the operator
+// after it in one step.
 struct NumberStep {
   uint8_t op = 0;
+  bool withOperand = false;
   NumberOperand operand;
 };
 

@@ -336,6 +336,14 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
       number.operand.name = operand.name.get();
       if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
     }
+    // An operand pushed only to be taken by the operator after it goes
+    // with that operator.
+    if (step.op != 0 && !group.program.empty() && group.program.back().op == 0 && group.program.size() > 1) {
+      number.operand = group.program.back().operand;
+      number.withOperand = true;
+      group.program.back() = number;
+      continue;
+    }
     group.program.push_back(number);
   }
   return true;

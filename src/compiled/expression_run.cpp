@@ -12,6 +12,7 @@
 #include "core/interpreter.h"
 #include "core/numbers.h"
 #include "core/opcodes.h"
+#include "expr/numeric_operators.h"
 #include "expr/operand_values.h"
 
 namespace linerun::compiled {
@@ -52,6 +53,52 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 // names in; reading a literal, a constant or a stored result has no
 // effect). The evaluator resolves every name before it applies any
 // operator, so an operator's error waits until the last name is read.
+// One operand's number: false when it cannot be read as one (the group
+// holds a string, or the lookup failed: `numeric` says which).
+inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Operand* stored, double& number,
+                       Numeric& numeric) {
+  switch (operand.source) {
+    case Source::kNumber: number = operand.number; return true;
+    case Source::kName: {
+      const Symbol* symbol = operand.name->Find(in, true);
+      if (symbol == nullptr) {
+        if (in.errorCode != 0) {
+          numeric = Numeric::kFailed;
+          return false;
+        }
+        number = 0;  // a command run for the name that left no result
+      } else if (symbol->type == STRING) {
+        numeric = Numeric::kNotNumbers;
+        return false;
+      } else {
+        number = expr::NumberOf(*symbol);
+      }
+      break;
+    }
+    case Source::kConstant: number = in.constTable[operand.entry]; break;
+    default: number = stored[operand.stored].value; break;
+  }
+  if (operand.negated) number = -number;
+  return true;
+}
+
+// The common operators inline, the rest by the operator table's function.
+inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
+  switch (op) {
+    case '+': return left + right;
+    case '-': return left - right;
+    case '*': return left * right;
+    case '/': return expr::Divide(left, right, failed);
+    case '%': return expr::Remainder(left, right, failed);
+    case '=': return left == right ? 1.0 : 0.0;
+    case '<': return left < right ? 1.0 : 0.0;
+    case '>': return left > right ? 1.0 : 0.0;
+    case expr::kOpLessEqual: return left <= right ? 1.0 : 0.0;
+    case expr::kOpGreaterEqual: return left >= right ? 1.0 : 0.0;
+    default: return expr::ApplyNumericOperator(op, left, right, failed);
+  }
+}
+
 Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
   for (uint16_t slot : group.storedNumbers) {
     if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
@@ -59,45 +106,22 @@ Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* s
   double stack[expr::kMaxOperands];
   int depth = 0;
   uint8_t error = 0;
+  Numeric numeric = Numeric::kDone;
   for (const NumberStep& step : group.program) {
-    if (step.op != 0) {
-      const double right = stack[--depth];
-      double& left = stack[depth - 1];
-      switch (step.op) {
-        case '+': left = left + right; break;
-        case '-': left = left - right; break;
-        case '*': left = left * right; break;
-        default: {
-          uint8_t failed = 0;
-          left = expr::ApplyNumericOperator(step.op, left, right, failed);
-          if (error == 0) error = failed;
-          break;
-        }
-      }
+    if (step.op == 0) {
+      if (!ReadNumber(in, step.operand, stored, stack[depth], numeric)) return numeric;
+      ++depth;
       continue;
     }
-    const NumberOperand& operand = step.operand;
-    double number;
-    switch (operand.source) {
-      case Source::kNumber:
-        stack[depth++] = operand.number;
-        continue;
-      case Source::kName: {
-        const Symbol* symbol = operand.name->Find(in, true);
-        if (symbol == nullptr) {
-          if (in.errorCode != 0) return Numeric::kFailed;
-          number = 0;  // a command run for the name that left no result
-        } else if (symbol->type == STRING) {
-          return Numeric::kNotNumbers;
-        } else {
-          number = expr::NumberOf(*symbol);
-        }
-        break;
-      }
-      case Source::kConstant: number = in.constTable[operand.entry]; break;
-      default: number = stored[operand.stored].value; break;
+    double right;
+    if (step.withOperand) {
+      if (!ReadNumber(in, step.operand, stored, right, numeric)) return numeric;
+    } else {
+      right = stack[--depth];
     }
-    stack[depth++] = operand.negated ? -number : number;
+    uint8_t failed = 0;
+    stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
+    if (error == 0) error = failed;
   }
   in.stringResult = 0;
   if (error != 0) return Fail(in, error);

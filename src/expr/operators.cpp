@@ -7,6 +7,7 @@
 
 #include "core/error_codes.h"
 #include "core/numbers.h"
+#include "expr/numeric_operators.h"
 
 namespace linerun::expr {
 namespace {
@@ -51,46 +52,6 @@ constexpr PrecedenceEntry kPrecedence[] = {
     {'^', 5},
 };
 
-// Numbers compare as doubles, texts by the sign of strcmp against 0.
-template <typename T>
-bool Holds(uint8_t code, T left, T right) {
-  switch (code) {
-    case '=': return left == right;
-    case kOpNotEqualPair:
-    case '~': return left != right;
-    case '<': return left < right;
-    case '>': return left > right;
-    case kOpLessEqual: return left <= right;
-    case kOpGreaterEqual: return left >= right;
-    default: return false;
-  }
-}
-
-double Divide(double left, double right, uint8_t& error) {
-  if (right == 0.0) {
-    error = kErrDivisionByZero;
-    return left;
-  }
-  return left / right;
-}
-
-double Remainder(double left, double right, uint8_t& error) {
-  const int64_t dividend = TruncateToInt64(left);
-  const int64_t divisor = TruncateToInt64(right);
-  if (divisor == 0) {
-    error = kErrDivisionByZero;
-    return left;
-  }
-  // INT64_MIN % -1 overflows; every remainder by -1 is 0 anyway.
-  if (divisor == -1) return 0.0;
-  return static_cast<double>(dividend % divisor);
-}
-
-double ExclusiveOr(double left, double right) {
-  const auto low = static_cast<uint32_t>(TruncateToInt64(left)) ^ static_cast<uint32_t>(TruncateToInt64(right));
-  return static_cast<double>(static_cast<int32_t>(low));
-}
-
 }  // namespace
 
 int NumericLevel(uint8_t code) {
@@ -103,27 +64,6 @@ int NumericLevel(uint8_t code) {
   return kLevels[code];
 }
 
-double ApplyNumericOperator(uint8_t code, double left, double right, uint8_t& error) {
-  switch (code) {
-    case '=':
-    case kOpNotEqualPair:
-    case '~':
-    case '<':
-    case '>':
-    case kOpLessEqual:
-    case kOpGreaterEqual: return Holds(code, left, right) ? 1.0 : 0.0;
-    case '&': return static_cast<double>(TruncateToInt64(left) & TruncateToInt64(right));
-    case '|': return static_cast<double>(TruncateToInt64(left) | TruncateToInt64(right));
-    case '+': return left + right;
-    case '-': return left - right;
-    case '*': return left * right;
-    case '/': return Divide(left, right, error);
-    case '%': return Remainder(left, right, error);
-    case kOpExclusiveOr: return ExclusiveOr(left, right);
-    case '^': return std::pow(left, right);
-    default: return left;
-  }
-}
 
 namespace {
 

@@ -58,9 +58,6 @@ struct GroupResults {
 // The precedence level of a numeric operator, 1 (`&`, `|`) to 5 (`^`); 0
 // for the comma, the end mark and anything no level handles.
 int NumericLevel(uint8_t code);
-// One numeric operator applied to two doubles. Division and remainder by
-// zero set `error` (8) and give the left side.
-double ApplyNumericOperator(uint8_t code, double left, double right, uint8_t& error);
 
 // Splits the group at commas and computes each part. Returns 0, or the
 // error code that ends the evaluation.
