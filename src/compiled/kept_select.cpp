@@ -23,7 +23,7 @@ class KeptSelect final : public KeptHandler {
 
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
     Tests tests(*this);
-    return RunSelect(in, block, tests);
+    return RunSelect(in, block, tests, &cases_);
   }
 
  private:
@@ -67,6 +67,7 @@ class KeptSelect final : public KeptHandler {
   std::string selector_;
   // A selection has few cases: searched in the order they were first met.
   mutable std::vector<std::pair<uint32_t, Test>> tests_;
+  mutable CaseLines cases_;
 };
 
 }  // namespace

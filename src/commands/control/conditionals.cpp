@@ -141,7 +141,32 @@ ArgBlock* commands::Else(Interpreter& in, ArgBlock* block) {
 // Before a case matches, each CASE is tested in turn and a CASE ELSE is
 // remembered; once one has matched, the first line of its body (any line
 // that is no case) is where the run goes on.
-ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests) {
+namespace {
+
+void ListCaseLines(const Interpreter& in, uint32_t selectLine, int64_t end, std::vector<CaseLine>& lines) {
+  lines.clear();
+  bool afterCase = false;
+  for (uint32_t index = selectLine + 1; index < static_cast<uint32_t>(end); ++index) {
+    const int opcode = in.LineOpcodeAt(index);
+    if (opcode == Opcode::OP_CASE || opcode == Opcode::OP_CASE_ELSE) {
+      lines.push_back({index, opcode == Opcode::OP_CASE ? CaseLine::Kind::kCase : CaseLine::Kind::kCaseElse});
+      afterCase = true;
+      continue;
+    }
+    if (afterCase) lines.push_back({index, CaseLine::Kind::kBody});
+    afterCase = false;
+    // A selection nested in the cases is passed over, cases and all.
+    if (opcode == Opcode::OP_SELECT) {
+      const int64_t nestedEnd = in.FindBlockEnd(index, BlockKind::kSelect);
+      if (nestedEnd < 0) break;
+      index = static_cast<uint32_t>(nestedEnd);
+    }
+  }
+}
+
+}  // namespace
+
+ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests, CaseLines* kept) {
   const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kSelect);
   if (end < 0) {
     in.errorCode = kErrNoEndSelect;
@@ -151,23 +176,32 @@ ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests) {
     in.errorCode = kErrControlStackFull;
     return nullptr;
   }
+  CaseLines listed;
+  CaseLines& cases = kept != nullptr ? *kept : listed;
+  if (cases.selectLine != static_cast<int64_t>(in.currentLine)) {
+    ListCaseLines(in, in.currentLine, end, cases.lines);
+    cases.selectLine = in.currentLine;
+  }
+  // The first case that holds runs from the first line after it that is
+  // no case; with none, CASE ELSE, the last one met, runs.
   double matched = 0.0;
   int64_t defaultLine = -1;
-  for (uint32_t index = in.currentLine + 1; index < static_cast<uint32_t>(end); ++index) {
-    const int opcode = in.LineOpcodeAt(index);
-    if (opcode == Opcode::OP_CASE) {
-      if (matched != 0.0) continue;
-      matched = tests.Test(in, index);
-      if (in.errorCode != 0) return nullptr;
-    } else if (opcode == Opcode::OP_CASE_ELSE) {
-      if (matched == 0.0) defaultLine = index;
-    } else if (matched != 0.0) {
-      in.currentLine = index - 1;
-      return block;
-    } else if (opcode == Opcode::OP_SELECT) {
-      const int64_t nestedEnd = in.FindBlockEnd(index, BlockKind::kSelect);
-      if (nestedEnd < 0) break;
-      index = static_cast<uint32_t>(nestedEnd);
+  for (const CaseLine& line : cases.lines) {
+    switch (line.kind) {
+      case CaseLine::Kind::kCase:
+        if (matched != 0.0) continue;
+        matched = tests.Test(in, line.index);
+        if (in.errorCode != 0) return nullptr;
+        break;
+      case CaseLine::Kind::kCaseElse:
+        if (matched == 0.0) defaultLine = line.index;
+        break;
+      case CaseLine::Kind::kBody:
+        if (matched != 0.0) {
+          in.currentLine = line.index - 1;
+          return block;
+        }
+        break;
     }
   }
   if (matched == 0.0 && defaultLine >= 0) in.currentLine = static_cast<uint32_t>(defaultLine);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/interpreter.h"
 
@@ -54,7 +55,22 @@ class CaseTests {
  protected:
   ~CaseTests() = default;
 };
-ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests);
+// The lines of a selection its run looks at, in order: its CASE and CASE
+// ELSE lines (those of nested selections left out) and, after each run of
+// them, the first other line, where a matched case's body starts. Fixed
+// text, so a kept form lists them once.
+struct CaseLine {
+  enum class Kind : uint8_t { kCase, kCaseElse, kBody };
+  uint32_t index;
+  Kind kind;
+};
+struct CaseLines {
+  int64_t selectLine = -1;  // the SELECT line they were listed for
+  std::vector<CaseLine> lines;
+};
+// Runs the SELECT on the current line; `kept`, when given, keeps its case
+// lines from one run to the next.
+ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests, CaseLines* kept = nullptr);
 
 // A CASE line's text after its token: what the selector is compared with.
 inline const char* CaseText(const Interpreter& in, uint32_t caseLine) { return in.lineStarts[caseLine] + kTokenLength; }
