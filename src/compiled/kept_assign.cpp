@@ -61,9 +61,10 @@ class KeptAssign final : public KeptHandler {
     Symbol* target = target_->FindFrom(in, true, found);
     // Found, but its index failed: the handler stops with that error.
     if (target == nullptr) return nullptr;
-    return AssignInto(in, block, target, [&](int, unsigned char* destination, int32_t capacity) {
+    const bool stored = AssignValues(in, target, 1, [&](int, unsigned char* destination, int32_t capacity) {
       return Store(in, target, destination, capacity);
     });
+    return stored ? block : nullptr;
   }
 
  private:

@@ -27,18 +27,18 @@ bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination,
 // A string literal's text into a string or CHAR target.
 bool StoreText(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, const char* text);
 
-// Stores the values of an assignment line into `target`, one after the
-// other into consecutive elements: store(k, destination, capacity) stores
-// value k (1 to the argument count less one).
+// Stores `values` values into `target`, one after the other into
+// consecutive elements: store(k, destination, capacity) stores value k (1
+// to `values`). False when it stops (errorCode set).
 template <typename Store>
-ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store store) {
+bool AssignValues(Interpreter& in, Symbol* target, int values, Store store) {
   if (target->isConst) {
     in.errorCode = kErrAssignToConstant;
-    return nullptr;
+    return false;
   }
-  if (block->argCount > 2 && !target->hasBlock) {
+  if (values > 1 && !target->hasBlock) {
     in.errorCode = kErrGeneral;
-    return nullptr;
+    return false;
   }
   // Sources may look the target up again (a[1] = a[2]) and move its data
   // pointer, so the destination is fixed before any source is read.
@@ -47,6 +47,12 @@ ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store sto
   const bool isString = target->type == STRING;
   // Each value takes one element: a string's capacity, else its type's size.
   const int64_t step = isString ? capacity : ElementSize(target->type);
+  // A target without storage (a by-reference parameter given no argument)
+  // takes nothing; no address is computed from its missing data.
+  if (first == nullptr) {
+    in.errorCode = kErrCannotStore;
+    return false;
+  }
   int64_t blockEnd = 0;
   if (target->hasBlock) {
     blockEnd = isString ? target->stride : step;
@@ -54,22 +60,22 @@ ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store sto
       if (dimension != 0) blockEnd *= dimension;
     }
   }
-  // A target without storage (a by-reference parameter given no argument)
-  // takes nothing; no address is computed from its missing data.
-  if (first == nullptr) {
-    in.errorCode = kErrCannotStore;
-    return nullptr;
-  }
-  for (int k = 1; k < block->argCount; ++k) {
+  for (int k = 1; k <= values; ++k) {
     unsigned char* destination = first + (k - 1) * step;
     if (target->hasBlock && (destination < target->base || destination + step > target->base + blockEnd)) {
       in.errorCode = kErrBeyondEnd;
-      return nullptr;
+      return false;
     }
-    if (!store(k, destination, capacity)) return nullptr;
+    if (!store(k, destination, capacity)) return false;
   }
   target->data = first;
-  return block;
+  return true;
+}
+
+// The values of an assignment line: its arguments after the target.
+template <typename Store>
+ArgBlock* AssignInto(Interpreter& in, ArgBlock* block, Symbol* target, Store store) {
+  return AssignValues(in, target, block->argCount - 1, store) ? block : nullptr;
 }
 
 }  // namespace linerun
