@@ -6,14 +6,13 @@ FOR k = 0 TO 5
   SELECT k
     CASE 0
     CASE 1
-      PRINT "one";
+      PRINT "one"
       SELECT k + 1
         CASE 2
-          PRINT " inner two";
+          PRINT " inner two"
         CASE ELSE
-          PRINT " inner else";
+          PRINT " inner else"
       END SELECT
-      PRINT
     CASE ELSE
       PRINT "else", k
     CASE 2
