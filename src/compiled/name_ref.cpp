@@ -164,6 +164,8 @@ Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
 
 bool NameRef::SelectElement(Interpreter& in, Symbol* symbol) const {
   int32_t indexes[kMaxIndexes] = {0, 0, 0};
+  // One index, the commonest, with the selection's walk unrolled for it.
+  if (parts_.size() == 1) return parts_[0].Read(in, indexes[0]) && in.SelectIndexedElement(symbol, indexes, 1);
   const int given = static_cast<int>(parts_.size());
   for (int i = 0; i < given; ++i) {
     if (!parts_[static_cast<size_t>(i)].Read(in, indexes[i])) return false;

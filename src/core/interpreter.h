@@ -10,6 +10,7 @@
 #include "core/arg_block.h"
 #include "core/block_scan.h"
 #include "core/command_budget.h"
+#include "core/error_codes.h"
 #include "core/chain_index.h"
 #include "core/handle_table.h"
 #include "core/line_tracer.h"
@@ -209,7 +210,24 @@ class Interpreter {
   Symbol* CreateSymbol(char* name, TypeCode type, uint32_t count, Symbol* list);
   // Selects the element of an array at the given indexes (up to three, the
   // rest 0): 7 for an index out of its dimension's range.
-  bool SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given);
+  bool SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given) {
+    for (int i = 0; i < given; ++i) {
+      if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
+        errorCode = kErrIndexRange;
+        return false;
+      }
+    }
+    const int64_t element =
+        indexes[0] + static_cast<int64_t>(symbol->dims[0]) *
+                         (indexes[1] + static_cast<int64_t>(symbol->dims[1]) * indexes[2]);
+    if (symbol->type == STRING) {
+      symbol->data = symbol->base + element * symbol->stride;
+      if (symbol->stride == 1) symbol->capacity = given == 1 ? 1 : symbol->dims[0] - indexes[0];
+    } else {
+      symbol->data = symbol->base + element * ElementSize(symbol->type);
+    }
+    return true;
+  }
   // A call's record of one parameter, linked after `last`: what
   // CreateSymbol makes from the template's name, type and storage. A
   // template's name is a stored name, distinct within its list, so it needs

@@ -404,25 +404,6 @@ bool Interpreter::SelectElement(Symbol* symbol, char* indexText) {
   return ok && SelectIndexedElement(symbol, indexes, given);
 }
 
-bool Interpreter::SelectIndexedElement(Symbol* symbol, const int32_t (&indexes)[3], int given) {
-  for (int i = 0; i < given; ++i) {
-    if (indexes[i] < 0 || indexes[i] >= symbol->dims[i]) {
-      errorCode = kErrIndexRange;
-      return false;
-    }
-  }
-  const int64_t element =
-      indexes[0] + static_cast<int64_t>(symbol->dims[0]) *
-                       (indexes[1] + static_cast<int64_t>(symbol->dims[1]) * indexes[2]);
-  if (symbol->type == STRING) {
-    symbol->data = symbol->base + element * symbol->stride;
-    if (symbol->stride == 1) symbol->capacity = given == 1 ? 1 : symbol->dims[0] - indexes[0];
-  } else {
-    symbol->data = symbol->base + element * ElementSize(symbol->type);
-  }
-  return true;
-}
-
 // A name that is no symbol: with allowCall, run it as a command line and
 // take its value from the scratch symbol of the result's type.
 // A name whose index or member could not be resolved keeps that error
