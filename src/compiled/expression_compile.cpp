@@ -271,9 +271,15 @@ char* Compiler::ReadCall(char* start, char* end, OperandCode& out) {
     call->arguments.push_back(std::move(argument));
   }
   if (!call->named) call->native = FindNativeCall(in_, call->opcode, call->arguments.size());
+  // A text function runs no other command and releases nothing, whether it
+  // runs natively or from a block of its own; what it is given might.
+  bool runsNoOther = call->native != nullptr;
+  for (const CallArgument& argument : call->arguments) {
+    if (argument.isName && (argument.hint == nullptr || argument.hint->runsCommands())) runsNoOther = false;
+  }
+  if (!runsNoOther) code_.runsCommands = true;
   out.source = Source::kCall;
   out.call = std::move(call);
-  code_.runsCommands = true;
   return at;
 }
 
