@@ -130,6 +130,9 @@ struct ExpressionCode {
   bool oneNumericGroup = false;
   // The expression is one call: its argument lists are all folded.
   bool oneCall = false;
+  // And that call is a text function given names and constants alone: it
+  // runs without a frame.
+  bool oneNativeCall = false;
 };
 
 }  // namespace linerun::compiled

@@ -69,6 +69,7 @@ class Compiler {
   void PrepareName(OperandCode& operand);
   void FoldArgumentLists();
   bool OnlyOneCall() const;
+  static bool OnlyNames(const CallCode& call);
 
   Interpreter& in_;
   EvalFrames& frames_;
@@ -102,6 +103,7 @@ bool Compiler::Compile(const char* text) {
       if (storedCount_ > kMaxStoredResults) return false;
       FoldArgumentLists();
       code_.oneCall = OnlyOneCall();
+      code_.oneNativeCall = code_.oneCall && OnlyNames(*code_.groups.back().operands[0].call);
       return true;
     }
     if (!StoreResults(open, close, group)) return false;
@@ -408,6 +410,16 @@ bool Compiler::OnlyOneCall() const {
   if (last.operands.size() != 1 || last.operands[0].source != Source::kCall || last.operands[0].negated) return false;
   for (size_t g = 0; g + 1 < code_.groups.size(); ++g) {
     if (!code_.groups[g].folded) return false;
+  }
+  return true;
+}
+
+// A native call whose arguments are names and constants: it reads no
+// stored result.
+bool Compiler::OnlyNames(const CallCode& call) {
+  if (call.native == nullptr) return false;
+  for (const CallArgument& argument : call.arguments) {
+    if (!argument.isName && argument.constant == nullptr) return false;
   }
   return true;
 }

@@ -268,7 +268,7 @@ class Evaluation {
         continue;
       }
       const double right = stack[--depth];
-      stack[depth - 1] = expr::ApplyNumericOperator(step.op, stack[depth - 1], right, error);
+      stack[depth - 1] = Apply(step.op, stack[depth - 1], right, error);
       if (error != 0) return Fail(error);
     }
     value = stack[0];
@@ -515,6 +515,21 @@ double Expression::EvaluateCompiled(Interpreter& in) const {
       case Numeric::kDone: return value;
       case Numeric::kFailed: in.stringResult = 0; return 0;
       case Numeric::kNotNumbers: break;
+    }
+  }
+  // One text function given names and constants: no frame, and its text
+  // result stays where it left it.
+  if (code_->oneNativeCall) {
+    expr::Operand result;
+    const CallCode& call = *code_->groups.back().operands[0].call;
+    switch (RunNativeCall(in, *call.native, call, nullptr, result, true)) {
+      case NativeOutcome::kDone:
+        in.stringResult = result.kind == OperandKind::kString ? 1 : 0;
+        return result.kind == OperandKind::kNumber ? result.value : 0;
+      case NativeOutcome::kFailed:
+        in.stringResult = 0;
+        return 0;
+      case NativeOutcome::kNotNative: break;
     }
   }
   EvalFrame* frame = frames_->Enter();

@@ -88,11 +88,6 @@ bool HeldText::Read(Interpreter& in, ArgReader& args, int index) {
   return true;
 }
 
-bool InScratchString(const Interpreter& in, const char* text) {
-  const Symbol* scratch = in.sysString;
-  return scratch != nullptr && RoomInBlock(text, scratch->base, scratch->count) > 0;
-}
-
 size_t ReturnText(Interpreter& in, ArgBlock* block, std::string_view text) {
   Symbol* scratch = in.sysString;
   const size_t length = std::min(text.size(), static_cast<size_t>(scratch->count) - 1);

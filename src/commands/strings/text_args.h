@@ -44,7 +44,12 @@ class HeldText {
 };
 
 // True when `text` points into the block of SYSTEM_STRING0.
-bool InScratchString(const Interpreter& in, const char* text);
+inline bool InScratchString(const Interpreter& in, const char* text) {
+  const Symbol* scratch = in.sysString;
+  if (scratch == nullptr || scratch->base == nullptr) return false;
+  const auto* byte = reinterpret_cast<const unsigned char*>(text);
+  return byte >= scratch->base && byte < scratch->base + scratch->count;
+}
 
 // The return value protocol for a text of known length, which need not be
 // terminated: at most kScratchTextSize characters go to SYSTEM_STRING0.
