@@ -68,6 +68,17 @@ class Blocks:
             return "bump()", "bump() + 1", r.choice([None, "1"])
         return "1", str(r.randrange(1, 4)), r.choice([None, None, "1", "2"])
 
+    def counted_body(self, counter, label, budget):
+        # A loop's body: its round counted first, so that it always ends,
+        # and a jump out of it now and then.
+        self.loops += 1
+        with self.indented():
+            self.emit(f"{counter} = {counter} + 1")
+        with self.names({counter: "INT"}, frozen=[counter]):
+            self.body(budget)
+            self.jump_out(label)
+        self.loops -= 1
+
     def while_loop(self, budget):
         counter = self.fresh("c")
         label = self.fresh("out")
@@ -77,13 +88,7 @@ class Blocks:
             # A text comparison joined in: the condition still reads as a number.
             condition += f" & {self.expr.text_comparison()}"
         self.emit(f"WHILE {condition}")
-        self.loops += 1
-        with self.indented():
-            self.emit(f"{counter} = {counter} + 1")
-        with self.names({counter: "INT"}, frozen=[counter]):
-            self.body(budget)
-            self.jump_out(label)
-        self.loops -= 1
+        self.counted_body(counter, label, budget)
         self.emit(self.spelling("WEND", "WEND", "END WHILE", "ENDWHILE"))
         self.guard()
         self.emit(f"{label}:")
@@ -93,13 +98,7 @@ class Blocks:
         label = self.fresh("out")
         self.emit(f"{counter} = 0")
         self.emit("DO")
-        self.loops += 1
-        with self.indented():
-            self.emit(f"{counter} = {counter} + 1")
-        with self.names({counter: "INT"}, frozen=[counter]):
-            self.body(budget)
-            self.jump_out(label)
-        self.loops -= 1
+        self.counted_body(counter, label, budget)
         until = self.rng.choice([f"{counter} >= {self.rng.randrange(1, 4)}", f"{counter} > 1.5", f"({counter} >= 2) + 0.5",
                                  f"{counter} >= bump()"])
         # LOOP alone ends the loop after one round; UNTIL alone is LOOP UNTIL.
