@@ -29,8 +29,7 @@ void ChainIndex::Append(Symbol* symbol) {
 
 // A record never indexed is passed over at once; a flag left from an index
 // since invalidated costs a search that finds nothing.
-void ChainIndex::Remove(Symbol* symbol) {
-  if (!valid_ || !symbol->isIndexed) return;
+void ChainIndex::RemoveIndexed(Symbol* symbol) {
   symbol->isIndexed = 0;
   if (symbol->nameId >= byName_.size()) return;
   std::vector<Symbol*>& records = byName_[symbol->nameId];

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace linerun {
+#include "core/symbol.h"
 
-struct Symbol;
+namespace linerun {
 
 // The names of the top-level chain (the records after the built-in ones
 // while no call runs), so that making a name needs no walk to find a clash
@@ -30,9 +30,12 @@ class ChainIndex {
   void Append(Symbol* symbol);
   // A record leaving the chain or being freed, its prev link still
   // naming its predecessor. Records of other chains are ignored.
-  void Remove(Symbol* symbol);
+  void Remove(Symbol* symbol) {
+    if (valid_ && symbol->isIndexed) RemoveIndexed(symbol);
+  }
 
  private:
+  void RemoveIndexed(Symbol* symbol);
   // Records in chain order for each name number; nearly always one.
   std::vector<std::vector<Symbol*>> byName_;
   Symbol* tail_ = nullptr;

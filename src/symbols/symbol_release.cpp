@@ -38,12 +38,22 @@ void Interpreter::ReleaseSymbolResources(Symbol* symbol) {
   }
 }
 
+namespace {
+
+// Only these types hold anything beyond their storage: the scalars, strings
+// and arrays a call's parameters mostly are need no look.
+bool MayHoldResources(const Symbol& symbol) {
+  return symbol.type == FILE_T || symbol.type == BFILE || symbol.type == USER_0 || symbol.type == LABEL_0;
+}
+
+}  // namespace
+
 void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
   if (first == nullptr) return;
   Symbol* last = first;
   while (last->next != nullptr) last = last->next;
   for (Symbol* symbol = last; symbol != nullptr; symbol = symbol->prev) {
-    ReleaseSymbolResources(symbol);
+    if (MayHoldResources(*symbol)) ReleaseSymbolResources(symbol);
   }
   for (Symbol* symbol = last; symbol != nullptr;) {
     Symbol* previous = symbol->prev;
