@@ -84,7 +84,7 @@ struct PartCode {
 struct NumberOperand {
   Source source = Source::kNumber;
   bool negated = false;
-  uint16_t stored = 0;
+  uint16_t stored = 0;  // a stored result's slot; a call's operand index
   int entry = 0;
   double number = 0;  // a literal's value, negated already where marked
   const NameRef* name = nullptr;
@@ -101,9 +101,12 @@ struct NumberStep {
 };
 
 struct GroupCode {
-  // One part, every operand a number literal, a constant, a stored result
-  // or a plainly prepared name: tried as numbers first.
+  // One part, every operand a number literal, a constant, a stored result,
+  // a plainly prepared name or a call: tried as numbers first.
   bool numeric = false;
+  // Set once the group was found to hold a text: it is then run as the
+  // evaluator runs it straight away (either way gives the same result).
+  mutable bool heldText = false;
   // Every part a single operand (an argument list): each operand is its
   // own result.
   bool separate = false;
@@ -114,6 +117,7 @@ struct GroupCode {
   // operands in the order they are written, so names resolve in order.
   std::vector<NumberStep> program;
   std::vector<uint16_t> storedNumbers;  // the stored results it reads
+  std::vector<uint8_t> calls;            // the indexes of its call operands
   std::vector<OperandCode> operands;
   std::vector<uint8_t> operators;
   std::vector<uint8_t> resolve;  // operand indexes, in the order names are resolved
@@ -128,6 +132,9 @@ struct ExpressionCode {
   bool singleName = false;
   // The whole expression is one group of numbers alone.
   bool oneNumericGroup = false;
+  // The last group is one call, not negated: its text result is what the
+  // expression leaves in SYSTEM_STRING0.
+  bool lastLoneCall = false;
   // The expression is one call: its argument lists are all folded.
   bool oneCall = false;
   // And that call is a text function given names and constants alone: it

@@ -4,6 +4,7 @@
 // the evaluator would stop with an error or meet input it leaves open,
 // compiling gives up and the expression keeps its text.
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 #include "compiled/eval_frames.h"
@@ -68,6 +69,7 @@ class Compiler {
   bool StoreResults(char* start, char* close, GroupCode& group);
   void PrepareName(OperandCode& operand);
   void FoldArgumentLists();
+  bool LastIsLoneCall() const;
   bool OnlyOneCall() const;
   static bool OnlyNames(const CallCode& call);
 
@@ -95,13 +97,14 @@ bool Compiler::Compile(const char* text) {
     if (!ReadGroup(start, open != nullptr, close, group) || !PlanGroup(group, open == nullptr)) return false;
     if (open == nullptr) {
       code_.singleName = group.parts.size() == 1 && group.parts[0].isName;
-      code_.oneNumericGroup = code_.groups.empty() && group.numeric;
+      code_.oneNumericGroup = code_.groups.empty() && group.numeric && group.calls.empty();
       // A whole expression that names a SUB or label runs it.
       if (code_.singleName) code_.runsCommands = true;
       storedCount_ += static_cast<int>(group.parts.size());
       code_.groups.push_back(std::move(group));
       if (storedCount_ > kMaxStoredResults) return false;
       FoldArgumentLists();
+      code_.lastLoneCall = LastIsLoneCall();
       code_.oneCall = OnlyOneCall();
       code_.oneNativeCall = code_.oneCall && OnlyNames(*code_.groups.back().operands[0].call);
       return true;
@@ -325,7 +328,7 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
   for (const OperandCode& operand : group.operands) {
     const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
     if (!plainName && operand.source != Source::kNumber && operand.source != Source::kConstant &&
-        operand.source != Source::kStored) {
+        operand.source != Source::kStored && operand.source != Source::kCall) {
       group.numeric = false;
     }
   }
@@ -343,6 +346,10 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
       number.operand.number = operand.negated ? -operand.number : operand.number;
       number.operand.name = operand.name.get();
       if (operand.source == Source::kStored) group.storedNumbers.push_back(operand.stored);
+      if (operand.source == Source::kCall) {
+        number.operand.stored = step.operand;
+        group.calls.push_back(step.operand);
+      }
     }
     // An operand pushed only to be taken by the operator after it goes
     // with that operator.
@@ -354,6 +361,7 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     }
     group.program.push_back(number);
   }
+  std::sort(group.calls.begin(), group.calls.end());
   return true;
 }
 
@@ -405,9 +413,13 @@ void Compiler::FoldArgumentLists() {
 
 // The whole expression is one call whose argument lists were all folded:
 // nothing runs but the call.
-bool Compiler::OnlyOneCall() const {
+bool Compiler::LastIsLoneCall() const {
   const GroupCode& last = code_.groups.back();
-  if (last.operands.size() != 1 || last.operands[0].source != Source::kCall || last.operands[0].negated) return false;
+  return last.operands.size() == 1 && last.operands[0].source == Source::kCall && !last.operands[0].negated;
+}
+
+bool Compiler::OnlyOneCall() const {
+  if (!LastIsLoneCall()) return false;
   for (size_t g = 0; g + 1 < code_.groups.size(); ++g) {
     if (!code_.groups[g].folded) return false;
   }

@@ -55,8 +55,8 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 // operator, so an operator's error waits until the last name is read.
 // One operand's number: false when it cannot be read as one (the group
 // holds a string, or the lookup failed: `numeric` says which).
-inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Operand* stored, double& number,
-                       Numeric& numeric) {
+inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Operand* stored, const Operand* calls,
+                       double& number, Numeric& numeric) {
   switch (operand.source) {
     case Source::kNumber: number = operand.number; return true;
     case Source::kName: {
@@ -76,6 +76,7 @@ inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Oper
       break;
     }
     case Source::kConstant: number = in.constTable[operand.entry]; break;
+    case Source::kCall: number = calls[operand.stored].value; break;
     default: number = stored[operand.stored].value; break;
   }
   if (operand.negated) number = -number;
@@ -99,7 +100,9 @@ inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
   }
 }
 
-Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
+// `calls` holds the results of the group's calls, run already, by operand.
+Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, const Operand* calls,
+                       double& value) {
   for (uint16_t slot : group.storedNumbers) {
     if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
   }
@@ -109,13 +112,13 @@ Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* s
   Numeric numeric = Numeric::kDone;
   for (const NumberStep& step : group.program) {
     if (step.op == 0) {
-      if (!ReadNumber(in, step.operand, stored, stack[depth], numeric)) return numeric;
+      if (!ReadNumber(in, step.operand, stored, calls, stack[depth], numeric)) return numeric;
       ++depth;
       continue;
     }
     double right;
     if (step.withOperand) {
-      if (!ReadNumber(in, step.operand, stored, right, numeric)) return numeric;
+      if (!ReadNumber(in, step.operand, stored, calls, right, numeric)) return numeric;
     } else {
       right = stack[--depth];
     }
@@ -135,10 +138,12 @@ class Evaluation {
 
   bool Run(double& value) {
     const size_t groups = code_.groups.size();
-    for (size_t g = 0; g < groups; ++g) {
+    const size_t before = code_.lastLoneCall ? groups - 1 : groups;
+    for (size_t g = 0; g < before; ++g) {
       if (code_.groups[g].folded) continue;
       if (!RunGroup(code_.groups[g], g + 1 == groups)) return false;
     }
+    if (code_.lastLoneCall) return RunOnlyCall(value);
     return FinalValue(value);
   }
 
@@ -148,9 +153,30 @@ class Evaluation {
     return false;
   }
 
-  Numeric RunNumericGroup(const GroupCode& group, bool last) {
+  // The calls of a numeric group run first, in the order they are
+  // written, as the evaluator reads its operands before it resolves any
+  // name; their results wait in the group's operands, where the general
+  // path finds them if the group turns out not to be numbers.
+  Numeric RunNumericGroup(const GroupCode& group, bool last, bool& callsRan) {
+    Operand* operands = frame_.group.operands;
+    if (!group.calls.empty()) {
+      for (uint16_t slot : group.storedNumbers) {
+        if (frame_.stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
+      }
+      callsRan = true;
+      for (uint8_t i : group.calls) {
+        Operand& out = operands[i];
+        out.negated = group.operands[i].negated;
+        out.value = 0;
+        out.text.Assign(nullptr);
+        if (!RunCall(*group.operands[i].call, out)) return Numeric::kFailed;
+      }
+      for (uint8_t i : group.calls) {
+        if (operands[i].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
+      }
+    }
     double value = 0;
-    const Numeric numeric = ComputeNumbers(in_, group, frame_.stored, value);
+    const Numeric numeric = ComputeNumbers(in_, group, frame_.stored, operands, value);
     if (numeric != Numeric::kDone) return numeric;
     const PartCode& part = group.parts[0];
     Operand& result = ResultOf(part, 0, last);
@@ -180,17 +206,20 @@ class Evaluation {
   }
 
   bool RunGroup(const GroupCode& group, bool last) {
-    if (group.numeric) {
-      const Numeric numeric = RunNumericGroup(group, last);
+    bool callsRan = false;
+    if (group.numeric && !group.heldText) {
+      const Numeric numeric = RunNumericGroup(group, last, callsRan);
       if (numeric != Numeric::kNotNumbers) return numeric == Numeric::kDone;
+      group.heldText = true;
     }
-    if (group.separate) return RunSeparateGroup(group, last);
+    if (group.separate && !callsRan) return RunSeparateGroup(group, last);
     expr::Group& operands = frame_.group;
     const size_t count = group.operands.size();
     operands.operandCount = static_cast<int>(count);
     operands.operatorCount = static_cast<int>(group.operators.size());
     if (!group.operators.empty()) std::memcpy(operands.operators, group.operators.data(), group.operators.size());
     for (size_t i = 0; i < count; ++i) {
+      if (callsRan && group.operands[i].source == Source::kCall) continue;
       if (!ReadOperand(group.operands[i], operands.operands[i])) return false;
     }
     for (uint8_t i : group.resolve) {
@@ -509,12 +538,12 @@ double Expression::Evaluate(Interpreter& in) const {
 double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
   // One group of numbers alone needs no frame: nothing is stored.
-  if (code_->oneNumericGroup) {
+  if (code_->oneNumericGroup && !code_->groups[0].heldText) {
     double value = 0;
-    switch (ComputeNumbers(in, code_->groups[0], nullptr, value)) {
+    switch (ComputeNumbers(in, code_->groups[0], nullptr, nullptr, value)) {
       case Numeric::kDone: return value;
       case Numeric::kFailed: in.stringResult = 0; return 0;
-      case Numeric::kNotNumbers: break;
+      case Numeric::kNotNumbers: code_->groups[0].heldText = true; break;
     }
   }
   // One text function given names and constants: no frame, and its text
@@ -538,8 +567,7 @@ double Expression::EvaluateCompiled(Interpreter& in) const {
     return 0;
   }
   double value = 0;
-  const bool ok = code_->oneCall ? Evaluation(in, *frame, *code_).RunOnlyCall(value)
-                                  : Evaluation(in, *frame, *code_).Run(value);
+  const bool ok = Evaluation(in, *frame, *code_).Run(value);
   frames_->Leave();
   if (!ok) {
     in.stringResult = 0;

@@ -41,6 +41,10 @@ inline double Remainder(double left, double right, uint8_t& error) {
   }
   // INT64_MIN % -1 overflows; every remainder by -1 is 0 anyway.
   if (divisor == -1) return 0.0;
+  // The same remainder, by the cheaper 32-bit division where both fit.
+  if (dividend == static_cast<int32_t>(dividend) && divisor == static_cast<int32_t>(divisor)) {
+    return static_cast<double>(static_cast<int32_t>(dividend) % static_cast<int32_t>(divisor));
+  }
   return static_cast<double>(dividend % divisor);
 }
 
