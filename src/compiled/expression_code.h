@@ -107,6 +107,11 @@ struct GroupCode {
   // Set once the group was found to hold a text: it is then run as the
   // evaluator runs it straight away (either way gives the same result).
   mutable bool heldText = false;
+  // One part joining texts: names, literals, calls and stored results, none
+  // negated. Its text is built straight where the evaluator leaves it,
+  // until it is once found to hold something else.
+  bool joinsTexts = false;
+  mutable bool joinedOther = false;
   // Every part a single operand (an argument list): each operand is its
   // own result.
   bool separate = false;

@@ -324,6 +324,13 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
   }
   group.separate = !group.parts.empty();
   for (const PartCode& part : group.parts) group.separate = group.separate && part.count == 1;
+  group.joinsTexts = last && group.parts.size() == 1 && group.parts[0].count > 1 && group.parts[0].allJoins;
+  for (const OperandCode& operand : group.operands) {
+    const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
+    const bool joinable = plainName || operand.source == Source::kString || operand.source == Source::kCall ||
+                          operand.source == Source::kStored;
+    if (!joinable || operand.negated) group.joinsTexts = false;
+  }
   group.numeric = group.parts.size() == 1 && !group.parts[0].isName;
   for (const OperandCode& operand : group.operands) {
     const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();

@@ -1,7 +1,9 @@
 // Evaluating a compiled expression: the groups in their reduction order,
 // each read, resolved, negated and combined as the text evaluator would.
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
@@ -12,6 +14,7 @@
 #include "core/interpreter.h"
 #include "core/numbers.h"
 #include "core/opcodes.h"
+#include "expr/evaluator.h"
 #include "expr/numeric_operators.h"
 #include "expr/operand_values.h"
 
@@ -144,6 +147,12 @@ class Evaluation {
       if (!RunGroup(code_.groups[g], g + 1 == groups)) return false;
     }
     if (code_.lastLoneCall) return RunOnlyCall(value);
+    // A last group worked out as numbers, or joined straight into
+    // SYSTEM_STRING0, leaves the expression's value in hand.
+    if (finalInHand_) {
+      value = finalValue_;
+      return true;
+    }
     return FinalValue(value);
   }
 
@@ -182,7 +191,11 @@ class Evaluation {
     Operand& result = ResultOf(part, 0, last);
     result.kind = OperandKind::kNumber;
     result.value = value;
-    if (last) frame_.results.count = 1;
+    if (last) {
+      frame_.results.count = 1;
+      finalInHand_ = true;
+      finalValue_ = value;
+    }
     return Numeric::kDone;
   }
 
@@ -211,19 +224,37 @@ class Evaluation {
       const Numeric numeric = RunNumericGroup(group, last, callsRan);
       if (numeric != Numeric::kNotNumbers) return numeric == Numeric::kDone;
       group.heldText = true;
+    } else if (group.joinsTexts && !group.joinedOther) {
+      switch (RunJoin(group)) {
+        case Joined::kDone: return true;
+        case Joined::kFailed: return false;
+        case Joined::kOther: break;
+      }
+      group.joinedOther = true;
+      return RunGeneral(group, last, true, true);
     }
     if (group.separate && !callsRan) return RunSeparateGroup(group, last);
+    return RunGeneral(group, last, callsRan, false);
+  }
+
+  // The evaluator's way with a group: every operand read (the calls run,
+  // unless they ran already), then the names resolved (unless their values
+  // were read already), then combined.
+  bool RunGeneral(const GroupCode& group, bool last, bool callsRan, bool namesRead) {
     expr::Group& operands = frame_.group;
     const size_t count = group.operands.size();
     operands.operandCount = static_cast<int>(count);
     operands.operatorCount = static_cast<int>(group.operators.size());
     if (!group.operators.empty()) std::memcpy(operands.operators, group.operators.data(), group.operators.size());
     for (size_t i = 0; i < count; ++i) {
-      if (callsRan && group.operands[i].source == Source::kCall) continue;
+      const Source source = group.operands[i].source;
+      if ((callsRan && source == Source::kCall) || (namesRead && source == Source::kName)) continue;
       if (!ReadOperand(group.operands[i], operands.operands[i])) return false;
     }
-    for (uint8_t i : group.resolve) {
-      if (!Resolve(group.operands[i], operands.operands[i])) return false;
+    if (!namesRead) {
+      for (uint8_t i : group.resolve) {
+        if (!Resolve(group.operands[i], operands.operands[i])) return false;
+      }
     }
     for (size_t i = 0; i < count; ++i) {
       Operand& operand = operands.operands[i];
@@ -235,6 +266,106 @@ class Evaluation {
       in_.stringResult = startsWithString && joinsOrStandsAlone ? 1 : 0;
     }
     return Combine(group, last);
+  }
+
+  enum class Joined : uint8_t { kDone, kFailed, kOther };
+
+  // The last group joining texts, built straight into SYSTEM_STRING0: the
+  // calls run and the names are resolved in the evaluator's order, each
+  // name's text taken where its lookup leaves it (a later lookup of the
+  // same record may select another element), and the texts the evaluator
+  // would copy, join and copy again go there once, cut where its copies
+  // would cut them. kOther when an operand is not a text (or a text lies
+  // in SYSTEM_STRING0 itself): the calls have run and the names' values
+  // are in the group's operands, for the general way to go on from.
+  Joined RunJoin(const GroupCode& group) {
+    Operand* operands = frame_.group.operands;
+    const size_t count = group.operands.size();
+    bool texts = true;
+    for (size_t i = 0; i < count; ++i) {
+      const OperandCode& code = group.operands[i];
+      if (code.source != Source::kCall) continue;
+      Operand& out = operands[i];
+      out.negated = false;
+      out.value = 0;
+      out.text.Assign(nullptr);
+      if (!RunCall(*code.call, out)) return Joined::kFailed;
+      texts = texts && out.kind == OperandKind::kString;
+    }
+    std::string_view pieces[expr::kMaxOperands];
+    bool pieceOfName[expr::kMaxOperands] = {};
+    for (uint8_t i : group.resolve) {
+      const Symbol* symbol = group.operands[i].name->Find(in_, true);
+      if (symbol == nullptr && in_.errorCode != 0) return Joined::kFailed;
+      if (symbol != nullptr && symbol->type == STRING && !InScratchBlock(symbol->data)) {
+        pieces[i] = expr::VariableText(*symbol);
+        pieceOfName[i] = true;
+        continue;
+      }
+      texts = false;
+      operands[i].negated = false;
+      if (!ReadResolved(symbol, operands[i])) return Joined::kFailed;
+    }
+    const expr::TextArea area = expr::ScratchStringArea(in_);
+    for (size_t i = 0; i < count && texts; ++i) {
+      const OperandCode& code = group.operands[i];
+      if (code.source == Source::kString) {
+        pieces[i] = std::string_view(code.text.c_str(), std::min(std::strlen(code.text.c_str()), expr::kMaxTextLength));
+      } else if (code.source == Source::kStored) {
+        const Operand& stored = frame_.stored[code.stored];
+        texts = stored.kind == OperandKind::kString;
+        pieces[i] = stored.text.text();
+      } else if (code.source == Source::kCall) {
+        pieces[i] = operands[i].text.text();
+      }
+    }
+    if (!texts || area.at == nullptr) return KeepNameTexts(group, pieces, pieceOfName);
+    const size_t limit = std::min(area.room - 1, expr::kMaxTextLength);
+    size_t length = 0;
+    for (size_t i = 0; i < count && length < limit; ++i) {
+      const size_t taken = std::min(pieces[i].size(), limit - length);
+      if (taken > 0) std::memcpy(area.at + length, pieces[i].data(), taken);
+      length += taken;
+    }
+    area.at[length] = '\0';
+    in_.stringResult = 1;
+    finalInHand_ = true;
+    finalValue_ = 0;
+    return Joined::kDone;
+  }
+
+  // The texts of the names taken so far, into their operands as resolving
+  // them would have read them.
+  Joined KeepNameTexts(const GroupCode& group, const std::string_view* pieces, const bool* pieceOfName) {
+    for (uint8_t i : group.resolve) {
+      if (!pieceOfName[i]) continue;
+      Operand& operand = frame_.group.operands[i];
+      operand.kind = OperandKind::kString;
+      operand.negated = false;
+      operand.value = 0;
+      if (!expr::AssignText(operand.text, pieces[i].empty() ? "" : pieces[i].data(), pieces[i].size())) {
+        in_.errorCode = kErrNoMemory;
+        return Joined::kFailed;
+      }
+    }
+    return Joined::kOther;
+  }
+
+  bool InScratchBlock(const unsigned char* data) const {
+    const Symbol* scratch = in_.sysString;
+    if (data == nullptr || scratch == nullptr) return false;
+    const unsigned char* block = scratch->base != nullptr ? scratch->base : scratch->data;
+    return block != nullptr && data >= block && data < block + scratch->count;
+  }
+
+  // A name's value from the record it was resolved to (null: a command run
+  // for the name that left no result), as Resolve reads it.
+  bool ReadResolved(const Symbol* symbol, Operand& operand) {
+    if (symbol != nullptr) return expr::ReadVariable(*symbol, operand) || Fail(kErrNoMemory);
+    operand.kind = OperandKind::kNumber;
+    operand.value = 0;
+    operand.text.Assign(nullptr);
+    return true;
   }
 
   // Where part k's result goes: a stored slot, or the last group's results.
@@ -524,6 +655,8 @@ class Evaluation {
   Interpreter& in_;
   EvalFrame& frame_;
   const ExpressionCode& code_;
+  bool finalInHand_ = false;
+  double finalValue_ = 0;
 };
 
 }  // namespace

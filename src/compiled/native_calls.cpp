@@ -205,7 +205,8 @@ class NativeCall {
   Suits suits;  // null: any readable arguments
   Quick quick;
   // What each argument is read as, by the number of arguments ('T' a text,
-  // 'N' a number): null where the command takes no such count.
+  // 'F' a text of which only the first character is read, 'N' a number):
+  // null where the command takes no such count.
   const char* shapes[kMaxQuickArgs + 1];
 };
 
@@ -218,7 +219,7 @@ const NativeCall kNativeCalls[] = {
     {Opcode::OP_TAKE_RIGHT, commands::TakeRight, TakeRightOf, nullptr, QuickRight, {nullptr, nullptr, "TN", nullptr}},
     {Opcode::OP_FIND_TEXT, commands::FindText, FindTextOf, nullptr, QuickPosition, {nullptr, nullptr, "TT", "NTT"}},
     {Opcode::OP_GET_CHAR_CODE, commands::GetCharCode, GetCharCodeOf, nullptr, QuickCharCode,
-     {nullptr, "T", nullptr, nullptr}},
+     {nullptr, "F", nullptr, nullptr}},
     {Opcode::OP_MAKE_CHAR, commands::MakeChar, MakeCharOf, nullptr, QuickChar, {nullptr, "N", nullptr, nullptr}},
     {Opcode::OP_GET_LENGTH, commands::GetLength, LengthOfText, IsText, QuickLength, {nullptr, "T", nullptr, nullptr}},
 };
@@ -234,7 +235,7 @@ bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, con
   args.count = call.arguments.size();
   for (size_t i = 0; i < args.count; ++i) {
     const CallArgument& argument = call.arguments[i];
-    const bool text = shape[i] == 'T';
+    const bool text = shape[i] != 'N';
     if (argument.isName) {
       if (argument.hint == nullptr || argument.hint->indexed()) return false;
       Symbol* symbol = argument.hint->Search(in);
@@ -244,7 +245,7 @@ bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, con
       if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
       symbol = argument.hint->FindFrom(in, true, symbol);
       if (text) {
-        args.texts[i] = StringVariableText(*symbol);
+        args.texts[i] = shape[i] == 'F' ? StringVariableFirst(*symbol) : StringVariableText(*symbol);
       } else {
         args.numbers[i] = GetValue<int32_t>(symbol->data);
       }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/cell.h"
 #include "core/symbol.h"
@@ -17,6 +18,9 @@ namespace linerun::expr {
 
 // A variable's value as an operand, by its type. False when memory runs out.
 bool ReadVariable(const Symbol& symbol, Operand& out);
+// The text of a STRING variable, as ReadVariable reads it: up to its
+// terminator within its capacity.
+std::string_view VariableText(const Symbol& symbol);
 // The number a variable of any type but STRING reads as (0 without
 // storage). Types without a number of their own (handles, pointers,
 // labels) read their 32-bit cell unsigned.

@@ -68,13 +68,18 @@ bool CopyToScratchString(Interpreter& interpreter, const char* text, size_t leng
   return true;
 }
 
+std::string_view VariableText(const Symbol& symbol) {
+  const auto* text = reinterpret_cast<const char*>(symbol.data);
+  if (text == nullptr) return {};
+  return std::string_view(text, strnlen(text, StringBound(symbol)));
+}
+
 bool ReadVariable(const Symbol& symbol, Operand& out) {
   const auto* data = symbol.data;
   if (symbol.type == STRING) {
-    const auto* text = reinterpret_cast<const char*>(data);
-    const size_t length = text != nullptr ? strnlen(text, StringBound(symbol)) : 0;
+    const std::string_view text = VariableText(symbol);
     out.kind = OperandKind::kString;
-    return AssignText(out.text, text != nullptr ? text : "", length);
+    return AssignText(out.text, text.empty() ? "" : text.data(), text.size());
   }
   out.kind = OperandKind::kNumber;
   out.value = NumberOf(symbol);

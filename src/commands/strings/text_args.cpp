@@ -61,6 +61,12 @@ std::string_view StringVariableText(const Symbol& symbol) {
   return std::string_view(text, strnlen(text, StringVariableBound(symbol, text)));
 }
 
+std::string_view StringVariableFirst(const Symbol& symbol) {
+  const auto* text = reinterpret_cast<const char*>(symbol.data);
+  if (text == nullptr || StringVariableBound(symbol, text) == 0 || text[0] == '\0') return {};
+  return std::string_view(text, 1);
+}
+
 bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value) {
   BlockArgReader args(in, block);
   return ReadInt(in, args, index, value);

@@ -23,6 +23,9 @@ std::string_view TextOf(const Interpreter& in, const ArgValue& value);
 // The text of a string variable as ReadText reads it where the variable
 // is given by name.
 std::string_view StringVariableText(const Symbol& symbol);
+// Its first character alone (empty when it has none): all that a reader of
+// the first character needs, without measuring the rest.
+std::string_view StringVariableFirst(const Symbol& symbol);
 
 // Argument `index` as a number, taken as its 32-bit integer.
 bool ReadInt(Interpreter& in, ArgBlock* block, int index, int32_t& value);
