@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiled/name_ref.h"
@@ -41,8 +42,24 @@ inline const expr::Operand& ValueOf(const CallArgument& argument, const expr::Op
 
 class NativeCall;
 
+// How one argument of a native call is read the quick way, planned once:
+// a plain name looked up (as a text, its first character, or an INT), a
+// constant, or a stored result checked when read.
+struct QuickArgument {
+  enum class Kind : uint8_t { kTextName, kFirstOfName, kIntName, kText, kWhole, kStoredText, kStoredWhole };
+  Kind kind = Kind::kText;
+  const NameRef* name = nullptr;
+  std::string_view text;  // a constant text's
+  int32_t whole = 0;      // a constant number's
+  uint16_t stored = 0;
+};
+
 struct CallCode {
   const NativeCall* native = nullptr;  // the command's native form, if it has one
+  // Every argument is of a kind the native's quick reading may take: how
+  // each is read. Empty otherwise.
+  bool quickPlanned = false;
+  std::vector<QuickArgument> quick;
   bool named = false;      // a SUB or library function, else a command token
   uint16_t opcode = 0;     // the command token's
   std::string routine;     // a named call's name, as argument 0

@@ -104,6 +104,11 @@ bool Compiler::Compile(const char* text) {
       code_.groups.push_back(std::move(group));
       if (storedCount_ > kMaxStoredResults) return false;
       FoldArgumentLists();
+      for (GroupCode& each : code_.groups) {
+        for (OperandCode& operand : each.operands) {
+          if (operand.call != nullptr) PlanQuickArguments(*operand.call);
+        }
+      }
       code_.lastLoneCall = LastIsLoneCall();
       code_.oneCall = OnlyOneCall();
       code_.oneNativeCall = code_.oneCall && OnlyNames(*code_.groups.back().operands[0].call);

@@ -135,6 +135,18 @@ Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* s
   return Numeric::kDone;
 }
 
+// A text to be joined: plain data, so that a frame's worth of them costs
+// nothing to set up.
+struct TextPiece {
+  const char* at;
+  size_t size;
+  TextPiece& operator=(std::string_view text) {
+    at = text.data();
+    size = text.size();
+    return *this;
+  }
+};
+
 class Evaluation {
  public:
   Evaluation(Interpreter& in, EvalFrame& frame, const ExpressionCode& code) : in_(in), frame_(frame), code_(code) {}
@@ -292,14 +304,16 @@ class Evaluation {
       if (!RunCall(*code.call, out)) return Joined::kFailed;
       texts = texts && out.kind == OperandKind::kString;
     }
-    std::string_view pieces[expr::kMaxOperands];
-    bool pieceOfName[expr::kMaxOperands] = {};
+    // Left unset but for the operands the loops below reach.
+    TextPiece pieces[expr::kMaxOperands];
+    uint32_t pieceOfName = 0;  // a bit for each name whose text was taken
+    static_assert(expr::kMaxOperands <= 32);
     for (uint8_t i : group.resolve) {
       const Symbol* symbol = group.operands[i].name->Find(in_, true);
       if (symbol == nullptr && in_.errorCode != 0) return Joined::kFailed;
       if (symbol != nullptr && symbol->type == STRING && !InScratchBlock(symbol->data)) {
         pieces[i] = expr::VariableText(*symbol);
-        pieceOfName[i] = true;
+        pieceOfName |= 1u << i;
         continue;
       }
       texts = false;
@@ -323,8 +337,8 @@ class Evaluation {
     const size_t limit = std::min(area.room - 1, expr::kMaxTextLength);
     size_t length = 0;
     for (size_t i = 0; i < count && length < limit; ++i) {
-      const size_t taken = std::min(pieces[i].size(), limit - length);
-      if (taken > 0) std::memcpy(area.at + length, pieces[i].data(), taken);
+      const size_t taken = std::min(pieces[i].size, limit - length);
+      if (taken > 0) std::memcpy(area.at + length, pieces[i].at, taken);
       length += taken;
     }
     area.at[length] = '\0';
@@ -336,14 +350,14 @@ class Evaluation {
 
   // The texts of the names taken so far, into their operands as resolving
   // them would have read them.
-  Joined KeepNameTexts(const GroupCode& group, const std::string_view* pieces, const bool* pieceOfName) {
+  Joined KeepNameTexts(const GroupCode& group, const TextPiece* pieces, uint32_t pieceOfName) {
     for (uint8_t i : group.resolve) {
-      if (!pieceOfName[i]) continue;
+      if ((pieceOfName & (1u << i)) == 0) continue;
       Operand& operand = frame_.group.operands[i];
       operand.kind = OperandKind::kString;
       operand.negated = false;
       operand.value = 0;
-      if (!expr::AssignText(operand.text, pieces[i].empty() ? "" : pieces[i].data(), pieces[i].size())) {
+      if (!expr::AssignText(operand.text, pieces[i].size == 0 ? "" : pieces[i].at, pieces[i].size)) {
         in_.errorCode = kErrNoMemory;
         return Joined::kFailed;
       }
@@ -530,6 +544,13 @@ class Evaluation {
         case NativeOutcome::kNotNative: break;
       }
     }
+    return DispatchCall(call, out, textStaysInScratch);
+  }
+
+  // A call run as its command is: its arguments written into a block of
+  // their own, then dispatched. Kept apart from the native path, which
+  // then needs none of this one's room.
+  [[gnu::noinline]] bool DispatchCall(const CallCode& call, Operand& out, bool textStaysInScratch) {
     BlockLease lease(in_);
     if (lease.block() == nullptr) return Fail(kErrNoMemory);
     ArgBlock& block = *lease.block();

@@ -231,37 +231,78 @@ const NativeCall kNativeCalls[] = {
 // kind and readable as a call's argument. False as soon as one cannot be:
 // the reader then reads them all again, and looking a name up again finds
 // the same record with the same effect on it.
-bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, const char* shape, QuickArgs& args) {
-  args.count = call.arguments.size();
+bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, QuickArgs& args) {
+  using Kind = QuickArgument::Kind;
+  args.count = call.quick.size();
   for (size_t i = 0; i < args.count; ++i) {
-    const CallArgument& argument = call.arguments[i];
-    const bool text = shape[i] != 'N';
-    if (argument.isName) {
-      if (argument.hint == nullptr || argument.hint->indexed()) return false;
-      Symbol* symbol = argument.hint->Search(in);
-      if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
-      // The lookup leaves a string's data at its block.
-      const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
-      if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
-      symbol = argument.hint->FindFrom(in, true, symbol);
-      if (text) {
-        args.texts[i] = shape[i] == 'F' ? StringVariableFirst(*symbol) : StringVariableText(*symbol);
-      } else {
-        args.numbers[i] = GetValue<int32_t>(symbol->data);
+    const QuickArgument& argument = call.quick[i];
+    switch (argument.kind) {
+      case Kind::kText: args.texts[i] = argument.text; break;
+      case Kind::kWhole: args.numbers[i] = argument.whole; break;
+      case Kind::kStoredText: {
+        const Operand& value = stored[argument.stored];
+        if (value.kind != OperandKind::kString) return false;
+        args.texts[i] = value.text.text();
+        if (args.texts[i].size() > static_cast<size_t>(kMaxArgLength - 2)) return false;
+        break;
       }
-      continue;
-    }
-    const Operand& value = ValueOf(argument, stored);
-    if (text) {
-      if (value.kind != OperandKind::kString) return false;
-      args.texts[i] = value.text.text();
-      if (args.texts[i].size() > static_cast<size_t>(kMaxArgLength - 2)) return false;
-    } else {
-      const int32_t whole = TruncateToInt32(value.value);
-      if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
-      args.numbers[i] = whole;
+      case Kind::kStoredWhole: {
+        const Operand& value = stored[argument.stored];
+        const int32_t whole = TruncateToInt32(value.value);
+        if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
+        args.numbers[i] = whole;
+        break;
+      }
+      default: {
+        const bool text = argument.kind != Kind::kIntName;
+        Symbol* symbol = argument.name->Search(in);
+        if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
+        // The lookup leaves a string's data at its block.
+        const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
+        if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
+        symbol = argument.name->FindFrom(in, true, symbol);
+        if (argument.kind == Kind::kTextName) {
+          args.texts[i] = StringVariableText(*symbol);
+        } else if (argument.kind == Kind::kFirstOfName) {
+          args.texts[i] = StringVariableFirst(*symbol);
+        } else {
+          args.numbers[i] = GetValue<int32_t>(symbol->data);
+        }
+        break;
+      }
     }
   }
+  return true;
+}
+
+// One argument's plan by what its position reads ('T', 'F' or 'N'): false
+// where the quick reading could never take it (an element, an expression,
+// a constant of the other kind or too long for a slot).
+bool PlanArgument(const CallArgument& argument, char reads, QuickArgument& plan) {
+  using Kind = QuickArgument::Kind;
+  const bool text = reads != 'N';
+  if (argument.isName) {
+    if (argument.hint == nullptr || argument.hint->indexed()) return false;
+    plan.kind = !text ? Kind::kIntName : reads == 'F' ? Kind::kFirstOfName : Kind::kTextName;
+    plan.name = argument.hint.get();
+    return true;
+  }
+  if (argument.constant == nullptr) {
+    plan.kind = text ? Kind::kStoredText : Kind::kStoredWhole;
+    plan.stored = argument.stored;
+    return true;
+  }
+  const Operand& value = *argument.constant;
+  if (text) {
+    if (value.kind != OperandKind::kString) return false;
+    plan.kind = Kind::kText;
+    plan.text = value.text.text();
+    return plan.text.size() <= static_cast<size_t>(kMaxArgLength - 2);
+  }
+  const int32_t whole = TruncateToInt32(value.value);
+  if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
+  plan.kind = Kind::kWhole;
+  plan.whole = whole;
   return true;
 }
 
@@ -292,44 +333,78 @@ bool TakeCallResult(const Interpreter& in, int32_t resultType, Operand& out, boo
   return expr::ReadCommandResult(in, resultType, out);
 }
 
-NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const CallCode& call, const Operand* stored,
-                            Operand& out, bool textStaysInScratch) {
-  const char* shape = call.arguments.size() <= kMaxQuickArgs ? native.shapes[call.arguments.size()] : nullptr;
-  // A text function runs no command: nothing can release what it reads,
-  // so its lookups take no holds.
-  uint32_t holds = in.SuspendHolds();
-  QuickArgs args;
-  const bool quick = shape != nullptr && ReadQuick(in, call, stored, shape, args);
-  if (!quick) {
-    in.ResumeHolds(holds);
-    if (!CallArgReader::Readable(call, stored)) return NativeOutcome::kNotNative;
-    if (native.suits != nullptr && !native.suits(in, call, stored)) return NativeOutcome::kNotNative;
-  }
-  if (!in.SpendCommand()) {
-    if (quick) in.ResumeHolds(holds);
-    return NativeOutcome::kFailed;
-  }
-  // Only the result type of a block is what a text function writes.
-  ArgBlock result;
-  result.resultType = kNoResult;
-  bool ran;
-  if (quick) {
-    ran = native.quick(in, args, &result);
-  } else {
-    holds = in.SuspendHolds();
-    CallArgReader reader(in, call, stored);
-    ran = native.run(in, reader, &result);
-  }
-  in.ResumeHolds(holds);
+namespace {
+
+// What a native call's run left: its result taken as an operand, or its
+// error.
+NativeOutcome Finish(Interpreter& in, bool ran, int32_t resultType, Operand& out, bool textStaysInScratch) {
   if (!ran || in.errorCode != 0) {
     if (in.errorCode == 0) in.errorCode = kErrGeneral;
     return NativeOutcome::kFailed;
   }
-  if (!TakeCallResult(in, result.resultType, out, textStaysInScratch)) {
+  if (!TakeCallResult(in, resultType, out, textStaysInScratch)) {
     in.errorCode = kErrNoMemory;
     return NativeOutcome::kFailed;
   }
   return NativeOutcome::kDone;
+}
+
+// The arguments read one by one through the reader, as the handler reads
+// them: for those the quick reading does not take.
+[[gnu::noinline]] NativeOutcome RunThroughReader(Interpreter& in, const NativeCall& native, const CallCode& call,
+                                                 const Operand* stored, Operand& out, bool textStaysInScratch) {
+  if (!CallArgReader::Readable(call, stored)) return NativeOutcome::kNotNative;
+  if (native.suits != nullptr && !native.suits(in, call, stored)) return NativeOutcome::kNotNative;
+  if (!in.SpendCommand()) return NativeOutcome::kFailed;
+  // Only the result type of a block is what a text function writes.
+  ArgBlock result;
+  result.resultType = kNoResult;
+  // A text function runs no command: nothing can release what it reads,
+  // so its lookups take no holds.
+  const uint32_t holds = in.SuspendHolds();
+  CallArgReader reader(in, call, stored);
+  const bool ran = native.run(in, reader, &result);
+  in.ResumeHolds(holds);
+  return Finish(in, ran, result.resultType, out, textStaysInScratch);
+}
+
+}  // namespace
+
+void PlanQuickArguments(CallCode& call) {
+  call.quickPlanned = false;
+  call.quick.clear();
+  const size_t count = call.arguments.size();
+  if (call.native == nullptr || count > kMaxQuickArgs || call.native->shapes[count] == nullptr) return;
+  const char* shape = call.native->shapes[count];
+  std::vector<QuickArgument> plan(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (!PlanArgument(call.arguments[i], shape[i], plan[i])) return;
+  }
+  call.quick = std::move(plan);
+  call.quickPlanned = true;
+}
+
+NativeOutcome RunNativeCall(Interpreter& in, const NativeCall& native, const CallCode& call, const Operand* stored,
+                            Operand& out, bool textStaysInScratch) {
+  if (call.quickPlanned) {
+    // A text function runs no command: nothing can release what it reads,
+    // so its lookups take no holds.
+    const uint32_t holds = in.SuspendHolds();
+    QuickArgs args;
+    if (ReadQuick(in, call, stored, args)) {
+      if (!in.SpendCommand()) {
+        in.ResumeHolds(holds);
+        return NativeOutcome::kFailed;
+      }
+      ArgBlock result;
+      result.resultType = kNoResult;
+      const bool ran = native.quick(in, args, &result);
+      in.ResumeHolds(holds);
+      return Finish(in, ran, result.resultType, out, textStaysInScratch);
+    }
+    in.ResumeHolds(holds);
+  }
+  return RunThroughReader(in, native, call, stored, out, textStaysInScratch);
 }
 
 }  // namespace linerun::compiled

@@ -18,6 +18,10 @@ class NativeCall;
 // handler and its rule admits that many arguments.
 const NativeCall* FindNativeCall(const Interpreter& in, uint16_t opcode, size_t arguments);
 
+// Plans how each argument of a native call is read the quick way, once its
+// arguments are final (their literals folded into constants).
+void PlanQuickArguments(CallCode& call);
+
 enum class NativeOutcome : uint8_t {
   kDone,       // the call ran; `out` holds its result
   kFailed,     // the call stopped with errorCode set
