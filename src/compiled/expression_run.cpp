@@ -88,10 +88,12 @@ inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Oper
 
 // The common operators inline, the rest by the operator table's function.
 inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
+  // The commonest tested one by one: a shared jump table guesses badly
+  // when a group's operators differ from step to step.
+  if (op == '+') return left + right;
+  if (op == '*') return left * right;
+  if (op == '-') return left - right;
   switch (op) {
-    case '+': return left + right;
-    case '-': return left - right;
-    case '*': return left * right;
     case '/': return expr::Divide(left, right, failed);
     case '%': return expr::Remainder(left, right, failed);
     case '=': return left == right ? 1.0 : 0.0;
