@@ -46,6 +46,7 @@ class NativeCall;
 // a plain name looked up (as a text, its first character, or an INT), a
 // constant, or a stored result checked when read.
 struct QuickArgument {
+  // The names first: a reader tells them by one comparison.
   enum class Kind : uint8_t { kTextName, kFirstOfName, kIntName, kText, kWhole, kStoredText, kStoredWhole };
   Kind kind = Kind::kText;
   const NameRef* name = nullptr;

@@ -236,40 +236,37 @@ bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, Qui
   args.count = call.quick.size();
   for (size_t i = 0; i < args.count; ++i) {
     const QuickArgument& argument = call.quick[i];
-    switch (argument.kind) {
-      case Kind::kText: args.texts[i] = argument.text; break;
-      case Kind::kWhole: args.numbers[i] = argument.whole; break;
-      case Kind::kStoredText: {
-        const Operand& value = stored[argument.stored];
-        if (value.kind != OperandKind::kString) return false;
-        args.texts[i] = value.text.text();
-        if (args.texts[i].size() > static_cast<size_t>(kMaxArgLength - 2)) return false;
-        break;
+    // Tested one by one rather than through a jump table: the arguments of
+    // a call differ in kind from one to the next.
+    if (argument.kind <= Kind::kIntName) {
+      const bool text = argument.kind != Kind::kIntName;
+      Symbol* symbol = argument.name->Search(in);
+      if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
+      // The lookup leaves a string's data at its block.
+      const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
+      if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
+      symbol = argument.name->FindFrom(in, true, symbol);
+      if (argument.kind == Kind::kTextName) {
+        args.texts[i] = StringVariableText(*symbol);
+      } else if (argument.kind == Kind::kFirstOfName) {
+        args.texts[i] = StringVariableFirst(*symbol);
+      } else {
+        args.numbers[i] = GetValue<int32_t>(symbol->data);
       }
-      case Kind::kStoredWhole: {
-        const Operand& value = stored[argument.stored];
-        const int32_t whole = TruncateToInt32(value.value);
-        if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
-        args.numbers[i] = whole;
-        break;
-      }
-      default: {
-        const bool text = argument.kind != Kind::kIntName;
-        Symbol* symbol = argument.name->Search(in);
-        if (symbol == nullptr || symbol->type != (text ? STRING : INT)) return false;
-        // The lookup leaves a string's data at its block.
-        const unsigned char* storage = symbol->hasBlock ? symbol->base : symbol->data;
-        if (text && InScratchString(in, reinterpret_cast<const char*>(storage))) return false;
-        symbol = argument.name->FindFrom(in, true, symbol);
-        if (argument.kind == Kind::kTextName) {
-          args.texts[i] = StringVariableText(*symbol);
-        } else if (argument.kind == Kind::kFirstOfName) {
-          args.texts[i] = StringVariableFirst(*symbol);
-        } else {
-          args.numbers[i] = GetValue<int32_t>(symbol->data);
-        }
-        break;
-      }
+    } else if (argument.kind == Kind::kWhole) {
+      args.numbers[i] = argument.whole;
+    } else if (argument.kind == Kind::kText) {
+      args.texts[i] = argument.text;
+    } else if (argument.kind == Kind::kStoredText) {
+      const Operand& value = stored[argument.stored];
+      if (value.kind != OperandKind::kString) return false;
+      args.texts[i] = value.text.text();
+      if (args.texts[i].size() > static_cast<size_t>(kMaxArgLength - 2)) return false;
+    } else {
+      const Operand& value = stored[argument.stored];
+      const int32_t whole = TruncateToInt32(value.value);
+      if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
+      args.numbers[i] = whole;
     }
   }
   return true;
