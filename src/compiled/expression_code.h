@@ -115,6 +115,9 @@ struct NumberOperand {
 struct NumberStep {
   uint8_t op = 0;
   bool withOperand = false;
+  // The last step of a group worked out inside the next one: an error of
+  // its operators stops the program here, before any later name is read.
+  bool endsInnerGroup = false;
   NumberOperand operand;
 };
 
@@ -140,6 +143,16 @@ struct GroupCode {
   // operands in the order they are written, so names resolve in order.
   std::vector<NumberStep> program;
   std::vector<uint16_t> storedNumbers;  // the stored results it reads
+  // The group before this one, a group of numbers whose one result only
+  // this group reads, worked out inside this group's program where that
+  // result is read (nothing before it there reads a name or applies an
+  // operator, so every lookup and error comes in the evaluator's order).
+  // That group is then `deferred`: it runs in its own place only once this
+  // one has been found to hold a text.
+  bool fused = false;
+  std::vector<NumberStep> fusedProgram;
+  std::vector<uint16_t> fusedStoredNumbers;
+  bool deferred = false;
   std::vector<uint8_t> calls;            // the indexes of its call operands
   std::vector<OperandCode> operands;
   std::vector<uint8_t> operators;
@@ -153,7 +166,9 @@ struct ExpressionCode {
   bool runsCommands = false;
   // The last group gave a single name: resolved as the whole expression.
   bool singleName = false;
-  // The whole expression is one group of numbers alone.
+  // The whole expression is one group of numbers alone, or two with the
+  // first worked out inside the last, reading no stored result: it needs
+  // no frame.
   bool oneNumericGroup = false;
   // The last group is one call, not negated: its text result is what the
   // expression leaves in SYSTEM_STRING0.

@@ -69,6 +69,8 @@ class Compiler {
   bool StoreResults(char* start, char* close, GroupCode& group);
   void PrepareName(OperandCode& operand);
   void FoldArgumentLists();
+  void FuseNumericGroups();
+  bool FuseInto(GroupCode& group, const GroupCode& before, const std::vector<int>& readers);
   bool LastIsLoneCall() const;
   bool OnlyOneCall() const;
   static bool OnlyNames(const CallCode& call);
@@ -97,7 +99,6 @@ bool Compiler::Compile(const char* text) {
     if (!ReadGroup(start, open != nullptr, close, group) || !PlanGroup(group, open == nullptr)) return false;
     if (open == nullptr) {
       code_.singleName = group.parts.size() == 1 && group.parts[0].isName;
-      code_.oneNumericGroup = code_.groups.empty() && group.numeric && group.calls.empty();
       // A whole expression that names a SUB or label runs it.
       if (code_.singleName) code_.runsCommands = true;
       storedCount_ += static_cast<int>(group.parts.size());
@@ -109,6 +110,11 @@ bool Compiler::Compile(const char* text) {
           if (operand.call != nullptr) PlanQuickArguments(*operand.call);
         }
       }
+      FuseNumericGroups();
+      const GroupCode& lastGroup = code_.groups.back();
+      code_.oneNumericGroup = lastGroup.numeric && lastGroup.calls.empty() &&
+                              (code_.groups.size() == 1 ||
+                               (code_.groups.size() == 2 && lastGroup.fused && lastGroup.fusedStoredNumbers.empty()));
       code_.lastLoneCall = LastIsLoneCall();
       code_.oneCall = OnlyOneCall();
       code_.oneNativeCall = code_.oneCall && OnlyNames(*code_.groups.back().operands[0].call);
@@ -425,6 +431,72 @@ void Compiler::FoldArgumentLists() {
 
 // The whole expression is one call whose argument lists were all folded:
 // nothing runs but the call.
+// A group of numbers whose one result only the next group reads, as a
+// number where nothing before it there reads a name or applies an
+// operator, is worked out inside that group's program: the next group
+// resolves no name before it in any case, and the inner group's errors
+// still stop the program before the outer group reads a name.
+void Compiler::FuseNumericGroups() {
+  // How many operands and call arguments read each stored result.
+  std::vector<int> readers(static_cast<size_t>(storedCount_), 0);
+  for (const GroupCode& group : code_.groups) {
+    for (const OperandCode& operand : group.operands) {
+      if (operand.source == Source::kStored) ++readers[operand.stored];
+      if (operand.call == nullptr) continue;
+      for (const CallArgument& argument : operand.call->arguments) {
+        if (!argument.isName && argument.constant == nullptr) ++readers[argument.stored];
+      }
+    }
+  }
+  for (size_t g = 1; g < code_.groups.size(); ++g) {
+    GroupCode& before = code_.groups[g - 1];
+    if (FuseInto(code_.groups[g], before, readers)) before.deferred = true;
+  }
+}
+
+bool Compiler::FuseInto(GroupCode& group, const GroupCode& before, const std::vector<int>& readers) {
+  const auto plainNumbers = [](const GroupCode& g) { return g.numeric && g.calls.empty() && !g.folded; };
+  if (!plainNumbers(group) || !plainNumbers(before) || before.fused || before.deferred) return false;
+  if (before.parts.size() != 1 || before.parts[0].stored < 0) return false;
+  const auto slot = static_cast<uint16_t>(before.parts[0].stored);
+  if (readers[slot] != 1) return false;
+  std::vector<NumberStep> program;
+  bool spliced = false;
+  for (const NumberStep& step : group.program) {
+    const bool readsSlot = step.operand.source == Source::kStored && step.operand.stored == slot &&
+                           (step.op == 0 || step.withOperand);
+    if (!readsSlot) {
+      // Before the inner group's place: nothing that reads a name or applies an operator.
+      if (!spliced && (step.op != 0 || step.operand.source == Source::kName)) return false;
+      program.push_back(step);
+      continue;
+    }
+    if (spliced || step.operand.negated) return false;
+    spliced = true;
+    program.insert(program.end(), before.program.begin(), before.program.end());
+    program.back().endsInnerGroup = true;
+    if (step.op != 0) {
+      NumberStep apply;
+      apply.op = step.op;
+      program.push_back(apply);
+    }
+  }
+  if (!spliced) return false;
+  int depth = 0;
+  for (const NumberStep& step : program) {
+    if (step.op == 0) ++depth;
+    if (step.op != 0 && !step.withOperand) --depth;
+    if (depth > expr::kMaxOperands) return false;
+  }
+  group.fused = true;
+  group.fusedProgram = std::move(program);
+  group.fusedStoredNumbers = before.storedNumbers;
+  for (uint16_t stored : group.storedNumbers) {
+    if (stored != slot) group.fusedStoredNumbers.push_back(stored);
+  }
+  return true;
+}
+
 bool Compiler::LastIsLoneCall() const {
   const GroupCode& last = code_.groups.back();
   return last.operands.size() == 1 && last.operands[0].source == Source::kCall && !last.operands[0].negated;

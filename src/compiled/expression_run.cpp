@@ -106,35 +106,47 @@ inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
 }
 
 // `calls` holds the results of the group's calls, run already, by operand.
-Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, const Operand* calls,
+Numeric ComputeProgram(Interpreter& in, const std::vector<NumberStep>& program,
+                       const std::vector<uint16_t>& storedNumbers, const Operand* stored, const Operand* calls,
                        double& value) {
-  for (uint16_t slot : group.storedNumbers) {
+  for (uint16_t slot : storedNumbers) {
     if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
   }
   double stack[expr::kMaxOperands];
   int depth = 0;
   uint8_t error = 0;
   Numeric numeric = Numeric::kDone;
-  for (const NumberStep& step : group.program) {
+  for (const NumberStep& step : program) {
     if (step.op == 0) {
       if (!ReadNumber(in, step.operand, stored, calls, stack[depth], numeric)) return numeric;
       ++depth;
-      continue;
-    }
-    double right;
-    if (step.withOperand) {
-      if (!ReadNumber(in, step.operand, stored, calls, right, numeric)) return numeric;
     } else {
-      right = stack[--depth];
+      double right;
+      if (step.withOperand) {
+        if (!ReadNumber(in, step.operand, stored, calls, right, numeric)) return numeric;
+      } else {
+        right = stack[--depth];
+      }
+      uint8_t failed = 0;
+      stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
+      if (error == 0) error = failed;
     }
-    uint8_t failed = 0;
-    stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
-    if (error == 0) error = failed;
+    if (step.endsInnerGroup && error != 0) return Fail(in, error);
   }
   in.stringResult = 0;
   if (error != 0) return Fail(in, error);
   value = stack[0];
   return Numeric::kDone;
+}
+
+Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, const Operand* calls,
+                       double& value) {
+  return ComputeProgram(in, group.program, group.storedNumbers, stored, calls, value);
+}
+
+// A group with the group before it worked out inside it.
+Numeric ComputeFused(Interpreter& in, const GroupCode& group, const Operand* stored, double& value) {
+  return ComputeProgram(in, group.fusedProgram, group.fusedStoredNumbers, stored, nullptr, value);
 }
 
 // A text to be joined: plain data, so that a frame's worth of them costs
@@ -157,8 +169,19 @@ class Evaluation {
     const size_t groups = code_.groups.size();
     const size_t before = code_.lastLoneCall ? groups - 1 : groups;
     for (size_t g = 0; g < before; ++g) {
-      if (code_.groups[g].folded) continue;
-      if (!RunGroup(code_.groups[g], g + 1 == groups)) return false;
+      const GroupCode& group = code_.groups[g];
+      if (group.folded) continue;
+      // Worked out inside the next group, unless that one held a text.
+      if (group.deferred && !code_.groups[g + 1].heldText) continue;
+      if (group.fused && !group.heldText) {
+        const Numeric numeric = RunFusedGroup(group, g + 1 == groups);
+        if (numeric == Numeric::kDone) continue;
+        if (numeric == Numeric::kFailed) return false;
+        // Each group in its own place after all: the inner one first.
+        group.heldText = true;
+        if (!RunGroup(code_.groups[g - 1], false)) return false;
+      }
+      if (!RunGroup(group, g + 1 == groups)) return false;
     }
     if (code_.lastLoneCall) return RunOnlyCall(value);
     // A last group worked out as numbers, or joined straight into
@@ -174,6 +197,24 @@ class Evaluation {
   bool Fail(uint8_t code) {
     in_.errorCode = code;
     return false;
+  }
+
+  Numeric RunFusedGroup(const GroupCode& group, bool last) {
+    double value = 0;
+    const Numeric numeric = ComputeFused(in_, group, frame_.stored, value);
+    if (numeric == Numeric::kDone) KeepNumber(group, last, value);
+    return numeric;
+  }
+
+  void KeepNumber(const GroupCode& group, bool last, double value) {
+    Operand& result = ResultOf(group.parts[0], 0, last);
+    result.kind = OperandKind::kNumber;
+    result.value = value;
+    if (last) {
+      frame_.results.count = 1;
+      finalInHand_ = true;
+      finalValue_ = value;
+    }
   }
 
   // The calls of a numeric group run first, in the order they are
@@ -200,17 +241,8 @@ class Evaluation {
     }
     double value = 0;
     const Numeric numeric = ComputeNumbers(in_, group, frame_.stored, operands, value);
-    if (numeric != Numeric::kDone) return numeric;
-    const PartCode& part = group.parts[0];
-    Operand& result = ResultOf(part, 0, last);
-    result.kind = OperandKind::kNumber;
-    result.value = value;
-    if (last) {
-      frame_.results.count = 1;
-      finalInHand_ = true;
-      finalValue_ = value;
-    }
-    return Numeric::kDone;
+    if (numeric == Numeric::kDone) KeepNumber(group, last, value);
+    return numeric;
   }
 
   // Each operand read straight into its result: what reading, negating
@@ -694,12 +726,13 @@ double Expression::Evaluate(Interpreter& in) const {
 double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
   // One group of numbers alone needs no frame: nothing is stored.
-  if (code_->oneNumericGroup && !code_->groups[0].heldText) {
+  const GroupCode& last = code_->groups.back();
+  if (code_->oneNumericGroup && !last.heldText) {
     double value = 0;
-    switch (ComputeNumbers(in, code_->groups[0], nullptr, nullptr, value)) {
+    switch (last.fused ? ComputeFused(in, last, nullptr, value) : ComputeNumbers(in, last, nullptr, nullptr, value)) {
       case Numeric::kDone: return value;
       case Numeric::kFailed: in.stringResult = 0; return 0;
-      case Numeric::kNotNumbers: code_->groups[0].heldText = true; break;
+      case Numeric::kNotNumbers: last.heldText = true; break;
     }
   }
   // One text function given names and constants: no frame, and its text
