@@ -130,8 +130,9 @@ Numeric ComputeProgram(Interpreter& in, const std::vector<NumberStep>& program,
       uint8_t failed = 0;
       stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
       if (error == 0) error = failed;
+      // (An inner group ends on an operator: one of one operand has none.)
+      if (step.endsInnerGroup && error != 0) return Fail(in, error);
     }
-    if (step.endsInnerGroup && error != 0) return Fail(in, error);
   }
   in.stringResult = 0;
   if (error != 0) return Fail(in, error);
@@ -177,9 +178,11 @@ class Evaluation {
         const Numeric numeric = RunFusedGroup(group, g + 1 == groups);
         if (numeric == Numeric::kDone) continue;
         if (numeric == Numeric::kFailed) return false;
-        // Each group in its own place after all: the inner one first.
+        // Each group in its own place after all: back to the inner one,
+        // which runs now that this one is marked.
         group.heldText = true;
-        if (!RunGroup(code_.groups[g - 1], false)) return false;
+        g -= 2;  // the inner group is at g - 1 >= 0; unsigned wrap-around is defined
+        continue;
       }
       if (!RunGroup(group, g + 1 == groups)) return false;
     }
