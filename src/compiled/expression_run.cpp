@@ -131,7 +131,7 @@ Numeric ComputeProgram(Interpreter& in, const std::vector<NumberStep>& program,
       stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
       if (error == 0) error = failed;
       // (An inner group ends on an operator: one of one operand has none.)
-      if (step.endsInnerGroup && error != 0) return Fail(in, error);
+      if (error != 0 && step.endsInnerGroup) return Fail(in, error);
     }
   }
   in.stringResult = 0;
@@ -269,6 +269,7 @@ class Evaluation {
 
   bool RunGroup(const GroupCode& group, bool last) {
     bool callsRan = false;
+    bool namesRead = false;
     if (group.numeric && !group.heldText) {
       const Numeric numeric = RunNumericGroup(group, last, callsRan);
       if (numeric != Numeric::kNotNumbers) return numeric == Numeric::kDone;
@@ -280,10 +281,11 @@ class Evaluation {
         case Joined::kOther: break;
       }
       group.joinedOther = true;
-      return RunGeneral(group, last, true, true);
+      callsRan = true;
+      namesRead = true;
     }
     if (group.separate && !callsRan) return RunSeparateGroup(group, last);
-    return RunGeneral(group, last, callsRan, false);
+    return RunGeneral(group, last, callsRan, namesRead);
   }
 
   // The evaluator's way with a group: every operand read (the calls run,
