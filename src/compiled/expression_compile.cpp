@@ -3,8 +3,8 @@
 // computing it. Every test below mirrors one the evaluator makes; where
 // the evaluator would stop with an error or meet input it leaves open,
 // compiling gives up and the expression keeps its text.
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "compiled/eval_frames.h"
@@ -429,8 +429,6 @@ void Compiler::FoldArgumentLists() {
   }
 }
 
-// The whole expression is one call whose argument lists were all folded:
-// nothing runs but the call.
 // A group of numbers whose one result only the next group reads, as a
 // number where nothing before it there reads a name or applies an
 // operator, is worked out inside that group's program: the next group
@@ -497,11 +495,15 @@ bool Compiler::FuseInto(GroupCode& group, const GroupCode& before, const std::ve
   return true;
 }
 
+// The last group is one call, not negated: the expression's text result is
+// the call's own.
 bool Compiler::LastIsLoneCall() const {
   const GroupCode& last = code_.groups.back();
   return last.operands.size() == 1 && last.operands[0].source == Source::kCall && !last.operands[0].negated;
 }
 
+// The whole expression is one call whose argument lists were all folded:
+// nothing runs but the call.
 bool Compiler::OnlyOneCall() const {
   if (!LastIsLoneCall()) return false;
   for (size_t g = 0; g + 1 < code_.groups.size(); ++g) {

@@ -1,6 +1,8 @@
 #include "compiled/native_calls.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "commands/strings/text_args.h"
 #include "commands/strings/text_functions.h"
