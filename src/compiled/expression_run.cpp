@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "commands/strings/text_args.h"
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
@@ -350,7 +351,8 @@ class Evaluation {
     for (uint8_t i : group.resolve) {
       const Symbol* symbol = group.operands[i].name->Find(in_, true);
       if (symbol == nullptr && in_.errorCode != 0) return Joined::kFailed;
-      if (symbol != nullptr && symbol->type == STRING && !InScratchBlock(symbol->data)) {
+      if (symbol != nullptr && symbol->type == STRING &&
+          !InScratchString(in_, reinterpret_cast<const char*>(symbol->data))) {
         pieces[i] = expr::VariableText(*symbol);
         pieceOfName |= 1u << i;
         continue;
@@ -363,7 +365,7 @@ class Evaluation {
     for (size_t i = 0; i < count && texts; ++i) {
       const OperandCode& code = group.operands[i];
       if (code.source == Source::kString) {
-        pieces[i] = std::string_view(code.text.c_str(), std::min(std::strlen(code.text.c_str()), expr::kMaxTextLength));
+        pieces[i] = std::string_view(code.text.data(), std::min(code.text.size(), expr::kMaxTextLength));
       } else if (code.source == Source::kStored) {
         const Operand& stored = frame_.stored[code.stored];
         texts = stored.kind == OperandKind::kString;
@@ -402,13 +404,6 @@ class Evaluation {
       }
     }
     return Joined::kOther;
-  }
-
-  bool InScratchBlock(const unsigned char* data) const {
-    const Symbol* scratch = in_.sysString;
-    if (data == nullptr || scratch == nullptr) return false;
-    const unsigned char* block = scratch->base != nullptr ? scratch->base : scratch->data;
-    return block != nullptr && data >= block && data < block + scratch->count;
   }
 
   // A name's value from the record it was resolved to (null: a command run
@@ -564,15 +559,15 @@ class Evaluation {
     return Fail(kErrGeneral);
   }
 
+  // A name operand looked up: by its prepared lookup, or from its text.
+  const Symbol* FindName(const OperandCode& code) {
+    return code.name != nullptr ? code.name->Find(in_, true) : FindFromText(in_, code.text, true);
+  }
+
   bool Resolve(const OperandCode& code, Operand& operand) {
-    const Symbol* symbol = code.name != nullptr ? code.name->Find(in_, true) : FindFromText(in_, code.text, true);
-    if (symbol != nullptr) return expr::ReadVariable(*symbol, operand) || Fail(kErrNoMemory);
-    if (in_.errorCode != 0) return false;
-    // A command run for the name that left no result.
-    operand.kind = OperandKind::kNumber;
-    operand.value = 0;
-    operand.text.Assign(nullptr);
-    return true;
+    const Symbol* symbol = FindName(code);
+    if (symbol == nullptr && in_.errorCode != 0) return false;
+    return ReadResolved(symbol, operand);
   }
 
   bool RunCall(const CallCode& call, Operand& out, bool textStaysInScratch = false) {
@@ -661,8 +656,8 @@ class Evaluation {
       block.kinds[index] = ARG_STRING;
       return true;
     }
-    const int32_t whole = TruncateToInt32(value.value);
-    if (static_cast<double>(whole) == value.value) {
+    int32_t whole = 0;
+    if (IsWholeInt32(value.value, whole)) {
       WriteWholeArgument(whole, slot, hint);
     } else if (!expr::FormatNumberArgument(value.value, slot)) {
       return Fail(kErrGeneral);
@@ -685,7 +680,7 @@ class Evaluation {
     const OperandCode& code = group.operands[group.parts[0].first];
     Operand& name = frame_.results.items[0];
     name.negated = code.negated;
-    const Symbol* symbol = code.name != nullptr ? code.name->Find(in_, true) : FindFromText(in_, code.text, true);
+    const Symbol* symbol = FindName(code);
     if (symbol == nullptr) {
       in_.stringResult = 0;
       return in_.errorCode == 0;

@@ -30,9 +30,9 @@ KeptArguments::KeptArguments(KeptContext& context, const KeptDecode& decode) {
     switch (argument->kind) {
       case ARG_NUMBER: argument->whole = ReadsAsWholeNumber(text, argument->number); break;
       case ARG_STRING: {
-        const char* open = std::strchr(text, '"');
-        const char* close = open != nullptr ? std::strrchr(open + 1, '"') : nullptr;
-        argument->closes = close != nullptr;
+        const char* open = nullptr;
+        const char* close = nullptr;
+        argument->closes = FindStringLiteral(text, open, close);
         if (argument->closes) argument->literal.assign(open + 1, close);
         break;
       }

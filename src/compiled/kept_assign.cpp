@@ -7,10 +7,10 @@
 #include "compiled/expression.h"
 #include "compiled/kept_statement.h"
 #include "compiled/name_ref.h"
-#include "core/clib.h"
 #include "core/command_handlers.h"
 #include "core/decoder.h"
 #include "core/interpreter.h"
+#include "symbols/arg_value.h"
 #include "symbols/assignment.h"
 
 namespace linerun::compiled {
@@ -26,21 +26,16 @@ class KeptAssign final : public KeptHandler {
       case ARG_EXPRESSION:
         value_ = std::make_unique<ExpressionOrText>(context.in, context.frames, source);
         break;
-      case ARG_NUMBER:
-        readings_.whole = Strtol32(source, nullptr, 0);
-        readings_.unsignedWhole = Strtoul32(source, nullptr, 0);
-        readings_.real = std::strtod(source, nullptr);
-        readings_.wide = Atoi64(source);
-        break;
+      case ARG_NUMBER: readings_ = ReadNumberLiteral(source); break;
       case ARG_NAME:
         name_ = NameRef::Prepare(context.in, context.frames, decode.slot(1));
         break;
       case ARG_STRING: {
         // As an argument reads a string literal: what stands between its
         // first and its last double quote.
-        const char* open = std::strchr(decode.slot(1), '"');
-        const char* close = open != nullptr ? std::strrchr(open + 1, '"') : nullptr;
-        literalCloses_ = close != nullptr;
+        const char* open = nullptr;
+        const char* close = nullptr;
+        literalCloses_ = FindStringLiteral(decode.slot(1), open, close);
         if (literalCloses_) literal_.assign(open + 1, close);
         break;
       }

@@ -1,6 +1,5 @@
 #include "compiled/kept_decode.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -9,6 +8,7 @@
 #include "core/clib.h"
 #include "core/decoder.h"
 #include "core/interpreter.h"
+#include "symbols/assignment.h"
 
 namespace linerun::compiled {
 namespace {
@@ -88,11 +88,7 @@ bool KeptDecode::Make(Interpreter& in, EvalFrames& frames, ArgBlock* block, char
         case ARG_NUMBER: {
           if (ReadsAsWholeNumber(text, hint.number)) hint.kind = ArgHint::kWholeNumber;
           const char* literal = SkipBlanks(const_cast<char*>(text));
-          auto readings = std::make_unique<LiteralReadings>();
-          readings->whole = Strtol32(literal, nullptr, 0);
-          readings->unsignedWhole = Strtoul32(literal, nullptr, 0);
-          readings->real = std::strtod(literal, nullptr);
-          readings->wide = Atoi64(literal);
+          auto readings = std::make_unique<LiteralReadings>(ReadNumberLiteral(literal));
           hint.literal = readings.get();
           literals_.push_back(std::move(readings));
           break;

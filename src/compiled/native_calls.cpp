@@ -42,9 +42,10 @@ class CallArgReader final : public ArgReader {
         continue;
       }
       const Operand& value = ValueOf(argument, stored);
+      int32_t whole = 0;
       if (value.kind == OperandKind::kString) {
-        if (std::strlen(value.text.text()) > static_cast<size_t>(kMaxArgLength - 2)) return false;
-      } else if (static_cast<double>(TruncateToInt32(value.value)) != value.value) {
+        if (std::strlen(value.text.text()) > expr::kMaxStringArgument) return false;
+      } else if (!IsWholeInt32(value.value, whole)) {
         return false;
       }
     }
@@ -263,12 +264,10 @@ bool ReadQuick(Interpreter& in, const CallCode& call, const Operand* stored, Qui
       const Operand& value = stored[argument.stored];
       if (value.kind != OperandKind::kString) return false;
       args.texts[i] = value.text.text();
-      if (args.texts[i].size() > static_cast<size_t>(kMaxArgLength - 2)) return false;
+      if (args.texts[i].size() > expr::kMaxStringArgument) return false;
     } else {
       const Operand& value = stored[argument.stored];
-      const int32_t whole = TruncateToInt32(value.value);
-      if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
-      args.numbers[i] = whole;
+      if (value.kind != OperandKind::kNumber || !IsWholeInt32(value.value, args.numbers[i])) return false;
     }
   }
   return true;
@@ -296,13 +295,10 @@ bool PlanArgument(const CallArgument& argument, char reads, QuickArgument& plan)
     if (value.kind != OperandKind::kString) return false;
     plan.kind = Kind::kText;
     plan.text = value.text.text();
-    return plan.text.size() <= static_cast<size_t>(kMaxArgLength - 2);
+    return plan.text.size() <= expr::kMaxStringArgument;
   }
-  const int32_t whole = TruncateToInt32(value.value);
-  if (value.kind != OperandKind::kNumber || static_cast<double>(whole) != value.value) return false;
   plan.kind = Kind::kWhole;
-  plan.whole = whole;
-  return true;
+  return value.kind == OperandKind::kNumber && IsWholeInt32(value.value, plan.whole);
 }
 
 }  // namespace

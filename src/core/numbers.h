@@ -19,4 +19,11 @@ inline int32_t TruncateToInt32(double value) {
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(TruncateToInt64(value))));
 }
 
+// Whether a value is a whole number within 32 bits, and which: such a value
+// passes to a call as an integer.
+inline bool IsWholeInt32(double value, int32_t& whole) {
+  whole = TruncateToInt32(value);
+  return static_cast<double>(whole) == value;
+}
+
 }  // namespace linerun

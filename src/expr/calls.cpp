@@ -20,16 +20,15 @@ BlockLease::~BlockLease() {
 // A whole number within 32 bits is passed as an integer, any other with
 // sixteen decimals. A text that does not fit its slot is refused, not cut.
 bool FormatNumberArgument(double value, char* slot) {
-  const int32_t whole = TruncateToInt32(value);
-  const int written = static_cast<double>(whole) == value ? std::snprintf(slot, kSlotSize, "%d", whole)
-                                                          : std::snprintf(slot, kSlotSize, "%.16f", value);
+  int32_t whole = 0;
+  const int written = IsWholeInt32(value, whole) ? std::snprintf(slot, kSlotSize, "%d", whole)
+                                                 : std::snprintf(slot, kSlotSize, "%.16f", value);
   return written >= 0 && written < kSlotSize;
 }
 
-// The quotes take two of the slot's characters.
 bool FormatStringArgument(const char* text, char* slot) {
   const size_t length = std::strlen(text);
-  if (length > static_cast<size_t>(kMaxArgLength - 2)) return false;
+  if (length > kMaxStringArgument) return false;
   slot[0] = '"';
   std::memcpy(slot + 1, text, length);
   slot[length + 1] = '"';

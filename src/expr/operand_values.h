@@ -64,6 +64,10 @@ class BlockLease {
   ArgBlock* block_;
 };
 
+// The longest text a call's argument slot holds: its quotes take two of
+// the slot's characters.
+inline constexpr size_t kMaxStringArgument = kMaxArgLength - 2;
+
 // The argument texts of a call made inside an expression. Each is false
 // when the text does not fit its slot: such an argument is refused, not cut.
 bool FormatNumberArgument(double value, char* slot);

@@ -220,13 +220,13 @@ bool Interpreter::GetArgValue(ArgValue& value, ArgBlock* block, int index, int w
       }
       break;
     case ARG_STRING: {
-      char* open = std::strchr(text, '"');
-      char* close = open != nullptr ? std::strrchr(open + 1, '"') : nullptr;
-      if (close == nullptr) {
+      const char* open = nullptr;
+      const char* close = nullptr;
+      if (!FindStringLiteral(text, open, close)) {
         errorCode = kErrGeneral;
         return false;
       }
-      *close = '\0';
+      text[close - text] = '\0';
       value.text = open + 1;
       value.type = STRING;
       break;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/symbol.h"
 
@@ -32,6 +33,14 @@ struct ArgValue {
 };
 
 bool IsNumericType(int type);
+
+// A string argument's text lies between its first and its last double
+// quote: from `open` + 1 to `close`. False when it has no closing quote.
+inline bool FindStringLiteral(const char* text, const char*& open, const char*& close) {
+  open = std::strchr(text, '"');
+  close = open != nullptr ? std::strrchr(open + 1, '"') : nullptr;
+  return close != nullptr;
+}
 
 // A number argument whose text is a whole number within 32 bits, read as
 // its text reads.

@@ -109,14 +109,23 @@ int CopyWidth(TypeCode type) {
 // A number literal converted by the target's type: the integer types read
 // it as C's base-0 conversions do (so 010 is 8), the floating ones as strtod.
 [[maybe_unused]] void CheckReadings(const char* literal, const LiteralReadings& ready) {
-  const double real = std::strtod(literal, nullptr);
-  if (ready.whole != Strtol32(literal, nullptr, 0) || ready.unsignedWhole != Strtoul32(literal, nullptr, 0) ||
-      ready.wide != Atoi64(literal) || std::memcmp(&ready.real, &real, sizeof real) != 0) {
+  const LiteralReadings read = ReadNumberLiteral(literal);
+  if (ready.whole != read.whole || ready.unsignedWhole != read.unsignedWhole || ready.wide != read.wide ||
+      std::memcmp(&ready.real, &read.real, sizeof read.real) != 0) {
     VerifyMismatch(std::string("the readings of the number ") + literal);
   }
 }
 
 }  // namespace
+
+LiteralReadings ReadNumberLiteral(const char* literal) {
+  LiteralReadings readings;
+  readings.whole = Strtol32(literal, nullptr, 0);
+  readings.unsignedWhole = Strtoul32(literal, nullptr, 0);
+  readings.real = std::strtod(literal, nullptr);
+  readings.wide = Atoi64(literal);
+  return readings;
+}
 
 // String copy rule: capacity - 1 characters and a terminator; a single
 // character position (capacity 1) takes exactly one character.

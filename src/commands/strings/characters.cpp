@@ -66,15 +66,9 @@ bool MakeCharOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   return true;
 }
 
-ArgBlock* commands::GetCharCode(Interpreter& in, ArgBlock* block) {
-  BlockArgReader args(in, block);
-  return GetCharCodeOf(in, args, block) ? block : nullptr;
-}
+ArgBlock* commands::GetCharCode(Interpreter& in, ArgBlock* block) { return OverBlockArguments<GetCharCodeOf>(in, block); }
 
-ArgBlock* commands::MakeChar(Interpreter& in, ArgBlock* block) {
-  BlockArgReader args(in, block);
-  return MakeCharOf(in, args, block) ? block : nullptr;
-}
+ArgBlock* commands::MakeChar(Interpreter& in, ArgBlock* block) { return OverBlockArguments<MakeCharOf>(in, block); }
 
 ArgBlock* commands::RepeatChar(Interpreter& in, ArgBlock* block) {
   int32_t count = 0;

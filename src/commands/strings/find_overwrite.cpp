@@ -35,10 +35,7 @@ bool ReadOverwriteTarget(Interpreter& in, ArgBlock* block, OverwriteTarget& targ
 
 }  // namespace
 
-ArgBlock* commands::FindText(Interpreter& in, ArgBlock* block) {
-  BlockArgReader args(in, block);
-  return FindTextOf(in, args, block) ? block : nullptr;
-}
+ArgBlock* commands::FindText(Interpreter& in, ArgBlock* block) { return OverBlockArguments<FindTextOf>(in, block); }
 
 void PositionOf(Interpreter& in, int32_t start, std::string_view text, std::string_view sought, ArgBlock* result) {
   const size_t from = static_cast<size_t>(std::max(start, 1)) - 1;

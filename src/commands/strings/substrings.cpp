@@ -67,19 +67,10 @@ bool TakeRightOf(Interpreter& in, ArgReader& args, ArgBlock* result) {
   return RightOf(in, text.view(), count, result);
 }
 
-ArgBlock* commands::TakeSubstring(Interpreter& in, ArgBlock* block) {
-  BlockArgReader args(in, block);
-  return TakeSubstringOf(in, args, block) ? block : nullptr;
-}
+ArgBlock* commands::TakeSubstring(Interpreter& in, ArgBlock* block) { return OverBlockArguments<TakeSubstringOf>(in, block); }
 
-ArgBlock* commands::TakeLeft(Interpreter& in, ArgBlock* block) {
-  BlockArgReader args(in, block);
-  return TakeLeftOf(in, args, block) ? block : nullptr;
-}
+ArgBlock* commands::TakeLeft(Interpreter& in, ArgBlock* block) { return OverBlockArguments<TakeLeftOf>(in, block); }
 
-ArgBlock* commands::TakeRight(Interpreter& in, ArgBlock* block) {
-  BlockArgReader args(in, block);
-  return TakeRightOf(in, args, block) ? block : nullptr;
-}
+ArgBlock* commands::TakeRight(Interpreter& in, ArgBlock* block) { return OverBlockArguments<TakeRightOf>(in, block); }
 
 }  // namespace linerun

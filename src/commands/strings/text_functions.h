@@ -23,6 +23,14 @@ bool MakeCharOf(Interpreter& in, ArgReader& args, ArgBlock* result);       // CH
 // handler works out in other ways.
 bool GetTextLengthOf(Interpreter& in, ArgReader& args, ArgBlock* result, bool& notText);
 
+// The table's handler of one of them: its work over the block's own
+// arguments, the block given back unless it stopped.
+template <bool (*Work)(Interpreter&, ArgReader&, ArgBlock*)>
+ArgBlock* OverBlockArguments(Interpreter& in, ArgBlock* block) {
+  BlockArgReader args(in, block);
+  return Work(in, args, block) ? block : nullptr;
+}
+
 // The work of each once its arguments are read, for a caller that reads
 // them its own way: the result and the errors as above. MID$ without a
 // length takes the whole rest (the length of `source`); INSTR without a
