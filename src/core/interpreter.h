@@ -421,6 +421,9 @@ class Interpreter {
   void FreeTypeDefs();
   void ReleaseMemoryBlocks();
   void ReleaseSymbolResources(Symbol* symbol);
+  // The instances a USER_0 variable's cells hold, released with their
+  // member lists.
+  void ReleaseInstanceCells(Symbol* variable);
   Symbol* LinkNewSymbol(const char* name, TypeCode type, Symbol* list);
   // A new zero-filled record with a serial of its own, linked after `last`.
   Symbol* LinkRecordAfter(Symbol* last);

@@ -101,13 +101,7 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
     return false;
   }
   if (variable->type == USER_0 && variable->count != 0 && !variable->isParam && !variable->isBorrowed) {
-    unsigned char* cells = variable->hasBlock ? variable->base : variable->data;
-    for (uint32_t i = 0; cells != nullptr && i < variable->count; ++i) {
-      uint32_t handle;
-      std::memcpy(&handle, cells + 4 * i, sizeof handle);
-      auto* head = static_cast<Symbol*>(handles_.Release(handle, HandleKind::Instance));
-      if (head != nullptr) FreeSymbols(head, false);
-    }
+    ReleaseInstanceCells(variable);
   }
   // A parameter copy heading its call's list: the call's head record must
   // skip it, or the call would give it back a second time on return. It

@@ -10,6 +10,16 @@
 
 namespace linerun {
 
+void Interpreter::ReleaseInstanceCells(Symbol* variable) {
+  unsigned char* cells = variable->hasBlock ? variable->base : variable->data;
+  for (uint32_t i = 0; cells != nullptr && i < variable->count; ++i) {
+    uint32_t handle;
+    std::memcpy(&handle, cells + 4 * i, sizeof handle);
+    auto* head = static_cast<Symbol*>(handles_.Release(handle, HandleKind::Instance));
+    if (head != nullptr) FreeSymbols(head, false);
+  }
+}
+
 // Releases what one symbol holds beyond its own storage: open streams,
 // instance member lists, parameter lists.
 void Interpreter::ReleaseSymbolResources(Symbol* symbol) {
@@ -26,13 +36,7 @@ void Interpreter::ReleaseSymbolResources(Symbol* symbol) {
         platform::CloseStream(static_cast<platform::Stream*>(handles_.Release(handle, HandleKind::Stream)));
     }
   } else if (symbol->type == USER_0 && symbol->count != 0) {
-    unsigned char* cells = symbol->hasBlock ? symbol->base : symbol->data;
-    for (uint32_t i = 0; cells != nullptr && i < symbol->count; ++i) {
-      uint32_t handle;
-      std::memcpy(&handle, cells + 4 * i, sizeof handle);
-      auto* head = static_cast<Symbol*>(handles_.Release(handle, HandleKind::Instance));
-      if (head != nullptr) FreeSymbols(head, false);
-    }
+    ReleaseInstanceCells(symbol);
   } else if (symbol->type == LABEL_0 && symbol->params != nullptr) {
     FreeSymbols(symbol->params, false);
   }
