@@ -336,19 +336,14 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
   group.separate = !group.parts.empty();
   for (const PartCode& part : group.parts) group.separate = group.separate && part.count == 1;
   group.joinsTexts = last && group.parts.size() == 1 && group.parts[0].count > 1 && group.parts[0].allJoins;
-  for (const OperandCode& operand : group.operands) {
-    const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
-    const bool joinable = plainName || operand.source == Source::kString || operand.source == Source::kCall ||
-                          operand.source == Source::kStored;
-    if (!joinable || operand.negated) group.joinsTexts = false;
-  }
   group.numeric = group.parts.size() == 1 && !group.parts[0].isName;
   for (const OperandCode& operand : group.operands) {
-    const bool plainName = operand.source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
-    if (!plainName && operand.source != Source::kNumber && operand.source != Source::kConstant &&
-        operand.source != Source::kStored && operand.source != Source::kCall) {
-      group.numeric = false;
-    }
+    const Source source = operand.source;
+    const bool plainName = source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
+    // What only running tells to be a number or a text.
+    const bool numberOrText = plainName || source == Source::kStored || source == Source::kCall;
+    if (!numberOrText && source != Source::kNumber && source != Source::kConstant) group.numeric = false;
+    if ((!numberOrText && source != Source::kString) || operand.negated) group.joinsTexts = false;
   }
   if (!group.numeric) return true;
   for (const NumericStep& step : group.parts[0].numeric) {

@@ -8,20 +8,20 @@
 
 #include "core/area_state.h"
 #include "core/arg_block.h"
+#include "core/block_pool.h"
 #include "core/block_scan.h"
+#include "core/chain_index.h"
 #include "core/command_budget.h"
 #include "core/error_codes.h"
-#include "core/chain_index.h"
 #include "core/handle_table.h"
+#include "core/insertion_ordered_set.h"
+#include "core/line_cache.h"
 #include "core/line_tracer.h"
 #include "core/name_ids.h"
 #include "core/named_const_list.h"
 #include "core/opcodes.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
-#include "core/insertion_ordered_set.h"
-#include "core/line_cache.h"
-#include "core/block_pool.h"
 #include "core/symbol.h"
 
 namespace linerun {
@@ -126,10 +126,9 @@ class Interpreter {
   // release what it finds while it runs.
   ArgBlock* DispatchClosed(ArgBlock* block, const KeptHandler& handler, char* text) {
     if (!SpendCommand()) return nullptr;
-    const uint32_t depth = dispatchDepth_;
-    dispatchDepth_ = 0;
+    const uint32_t holds = SuspendHolds();
     ArgBlock* result = handler.Run(*this, block, text);
-    dispatchDepth_ = depth;
+    ResumeHolds(holds);
     return errorCode == 0 ? result : nullptr;
   }
 
