@@ -112,8 +112,32 @@ struct NumberOperand {
 // operator applied to the two values on top, or (withOperand) an operator
 // applied to the value on top and the operand: a push and the operator
 // after it in one step.
+// What a step does, chosen once its program is complete so that running
+// it takes one dispatch: the commonest operators with each common kind of
+// operand, and kGeneral for every other step (read and applied in full).
+enum class StepCode : uint8_t {
+  kGeneral,
+  kPushLiteral,
+  kPushName,
+  kPushCall,
+  kAddTop,
+  kSubTop,
+  kMulTop,
+  kApplyTop,
+  kAddLiteral,
+  kSubLiteral,
+  kMulLiteral,
+  kApplyLiteral,
+  kAddName,
+  kSubName,
+  kMulName,
+  kApplyName,
+  kAddCall,
+};
+
 struct NumberStep {
   uint8_t op = 0;
+  StepCode code = StepCode::kGeneral;
   bool withOperand = false;
   // The last step of a group worked out inside the next one: an error of
   // its operators stops the program here, before any later name is read.
@@ -133,6 +157,10 @@ struct GroupCode {
   // until it is once found to hold something else.
   bool joinsTexts = false;
   mutable bool joinedOther = false;
+  // Of a group joining texts: its one call is its last operand, whose text
+  // can wait in SYSTEM_STRING0 where the call left it until the join moves
+  // it into its place.
+  bool joinEndsInOnlyCall = false;
   // Every part a single operand (an argument list): each operand is its
   // own result.
   bool separate = false;

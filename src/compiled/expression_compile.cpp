@@ -20,6 +20,8 @@
 namespace linerun::compiled {
 namespace {
 
+void ChooseStepCodes(std::vector<NumberStep>& program);
+
 using expr::IdentifierEnd;
 using expr::IsAsciiPunctuation;
 using expr::IsNamedValueChar;
@@ -111,6 +113,10 @@ bool Compiler::Compile(const char* text) {
         }
       }
       FuseNumericGroups();
+      for (GroupCode& each : code_.groups) {
+        ChooseStepCodes(each.program);
+        ChooseStepCodes(each.fusedProgram);
+      }
       const GroupCode& lastGroup = code_.groups.back();
       code_.oneNumericGroup = lastGroup.numeric && lastGroup.calls.empty() &&
                               (code_.groups.size() == 1 ||
@@ -337,6 +343,8 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
   for (const PartCode& part : group.parts) group.separate = group.separate && part.count == 1;
   group.joinsTexts = last && group.parts.size() == 1 && group.parts[0].count > 1 && group.parts[0].allJoins;
   group.numeric = group.parts.size() == 1 && !group.parts[0].isName;
+  size_t callCount = 0;
+  for (const OperandCode& operand : group.operands) callCount += operand.source == Source::kCall ? 1 : 0;
   for (const OperandCode& operand : group.operands) {
     const Source source = operand.source;
     const bool plainName = source == Source::kName && operand.name != nullptr && !operand.name->runsCommands();
@@ -345,6 +353,8 @@ bool Compiler::PlanGroup(GroupCode& group, bool last) {
     if (!numberOrText && source != Source::kNumber && source != Source::kConstant) group.numeric = false;
     if ((!numberOrText && source != Source::kString) || operand.negated) group.joinsTexts = false;
   }
+  group.joinEndsInOnlyCall =
+      group.joinsTexts && callCount == 1 && group.operands.back().source == Source::kCall;
   if (!group.numeric) return true;
   for (const NumericStep& step : group.parts[0].numeric) {
     NumberStep number;
@@ -488,6 +498,46 @@ bool Compiler::FuseInto(GroupCode& group, const GroupCode& before, const std::ve
     if (stored != slot) group.fusedStoredNumbers.push_back(stored);
   }
   return true;
+}
+
+// Each step's code, by its operator and the kind of operand it reads.
+// Reads of anything but a literal, a plain name or a call's result (added
+// or pushed) go the general way, and so does a step that ends an inner
+// group where an operator before it may have failed (it checks for that
+// error; +, - and * never fail).
+void ChooseStepCodes(std::vector<NumberStep>& program) {
+  bool mayHaveFailed = false;
+  for (NumberStep& step : program) {
+    const Source source = step.operand.source;
+    const bool reads = step.op == 0 || step.withOperand;
+    const bool literal = reads && source == Source::kNumber;
+    const bool name = reads && source == Source::kName;
+    // A call's result, run already, not negated.
+    const bool call = reads && source == Source::kCall && !step.operand.negated;
+    const bool neverFails = step.op == 0 || step.op == '+' || step.op == '-' || step.op == '*';
+    step.code = StepCode::kGeneral;
+    const bool checksError = step.endsInnerGroup && (mayHaveFailed || !neverFails);
+    mayHaveFailed = mayHaveFailed || !neverFails;
+    if (checksError || (reads && !literal && !name && !call)) continue;
+    if (step.op == 0) {
+      step.code = literal ? StepCode::kPushLiteral : name ? StepCode::kPushName : StepCode::kPushCall;
+      continue;
+    }
+    if (call) {
+      if (step.op == '+') step.code = StepCode::kAddCall;
+      continue;
+    }
+    // Each operator's codes for its three kinds of right operand.
+    const auto pick = [&](StepCode top, StepCode onLiteral, StepCode onName) {
+      return !reads ? top : literal ? onLiteral : onName;
+    };
+    switch (step.op) {
+      case '+': step.code = pick(StepCode::kAddTop, StepCode::kAddLiteral, StepCode::kAddName); break;
+      case '-': step.code = pick(StepCode::kSubTop, StepCode::kSubLiteral, StepCode::kSubName); break;
+      case '*': step.code = pick(StepCode::kMulTop, StepCode::kMulLiteral, StepCode::kMulName); break;
+      default: step.code = pick(StepCode::kApplyTop, StepCode::kApplyLiteral, StepCode::kApplyName); break;
+    }
+  }
 }
 
 // The last group is one call, not negated: the expression's text result is

@@ -57,28 +57,34 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 // names in; reading a literal, a constant or a stored result has no
 // effect). The evaluator resolves every name before it applies any
 // operator, so an operator's error waits until the last name is read.
-// One operand's number: false when it cannot be read as one (the group
-// holds a string, or the lookup failed: `numeric` says which).
+// A plain name's number, negated where marked: false when it cannot be
+// read as one (the group holds a string, or the lookup failed: `numeric`
+// says which).
+[[gnu::always_inline]] inline bool ReadName(Interpreter& in, const NumberOperand& operand, double& number,
+                                           Numeric& numeric) {
+  const Symbol* symbol = operand.name->Find(in, true);
+  if (symbol == nullptr) {
+    if (in.errorCode != 0) {
+      numeric = Numeric::kFailed;
+      return false;
+    }
+    number = 0;  // a command run for the name that left no result
+  } else if (symbol->type == STRING) {
+    numeric = Numeric::kNotNumbers;
+    return false;
+  } else {
+    number = expr::NumberOf(*symbol);
+  }
+  if (operand.negated) number = -number;
+  return true;
+}
+
+// Any operand's number, as ReadName for a name.
 inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Operand* stored, const Operand* calls,
                        double& number, Numeric& numeric) {
   switch (operand.source) {
     case Source::kNumber: number = operand.number; return true;
-    case Source::kName: {
-      const Symbol* symbol = operand.name->Find(in, true);
-      if (symbol == nullptr) {
-        if (in.errorCode != 0) {
-          numeric = Numeric::kFailed;
-          return false;
-        }
-        number = 0;  // a command run for the name that left no result
-      } else if (symbol->type == STRING) {
-        numeric = Numeric::kNotNumbers;
-        return false;
-      } else {
-        number = expr::NumberOf(*symbol);
-      }
-      break;
-    }
+    case Source::kName: return ReadName(in, operand, number, numeric);
     case Source::kConstant: number = in.constTable[operand.entry]; break;
     case Source::kCall: number = calls[operand.stored].value; break;
     default: number = stored[operand.stored].value; break;
@@ -118,22 +124,56 @@ Numeric ComputeProgram(Interpreter& in, const std::vector<NumberStep>& program,
   uint8_t error = 0;
   Numeric numeric = Numeric::kDone;
   for (const NumberStep& step : program) {
-    if (step.op == 0) {
-      if (!ReadNumber(in, step.operand, stored, calls, stack[depth], numeric)) return numeric;
-      ++depth;
-    } else {
-      double right;
-      if (step.withOperand) {
-        if (!ReadNumber(in, step.operand, stored, calls, right, numeric)) return numeric;
-      } else {
-        right = stack[--depth];
-      }
-      uint8_t failed = 0;
-      stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
-      if (error == 0) error = failed;
-      // (An inner group ends on an operator: one of one operand has none.)
-      if (error != 0 && step.endsInnerGroup) return Fail(in, error);
+    double right = 0;
+    switch (step.code) {
+      case StepCode::kPushLiteral: stack[depth++] = step.operand.number; continue;
+      case StepCode::kPushName:
+        if (!ReadName(in, step.operand, stack[depth], numeric)) return numeric;
+        ++depth;
+        continue;
+      case StepCode::kPushCall: stack[depth++] = calls[step.operand.stored].value; continue;
+      case StepCode::kAddCall: stack[depth - 1] = stack[depth - 1] + calls[step.operand.stored].value; continue;
+      case StepCode::kAddTop: --depth; stack[depth - 1] = stack[depth - 1] + stack[depth]; continue;
+      case StepCode::kSubTop: --depth; stack[depth - 1] = stack[depth - 1] - stack[depth]; continue;
+      case StepCode::kMulTop: --depth; stack[depth - 1] = stack[depth - 1] * stack[depth]; continue;
+      case StepCode::kAddLiteral: stack[depth - 1] = stack[depth - 1] + step.operand.number; continue;
+      case StepCode::kSubLiteral: stack[depth - 1] = stack[depth - 1] - step.operand.number; continue;
+      case StepCode::kMulLiteral: stack[depth - 1] = stack[depth - 1] * step.operand.number; continue;
+      case StepCode::kAddName:
+        if (!ReadName(in, step.operand, right, numeric)) return numeric;
+        stack[depth - 1] = stack[depth - 1] + right;
+        continue;
+      case StepCode::kSubName:
+        if (!ReadName(in, step.operand, right, numeric)) return numeric;
+        stack[depth - 1] = stack[depth - 1] - right;
+        continue;
+      case StepCode::kMulName:
+        if (!ReadName(in, step.operand, right, numeric)) return numeric;
+        stack[depth - 1] = stack[depth - 1] * right;
+        continue;
+      case StepCode::kApplyTop: right = stack[--depth]; break;
+      case StepCode::kApplyLiteral: right = step.operand.number; break;
+      case StepCode::kApplyName:
+        if (!ReadName(in, step.operand, right, numeric)) return numeric;
+        break;
+      case StepCode::kGeneral:
+        if (step.op == 0) {
+          if (!ReadNumber(in, step.operand, stored, calls, stack[depth], numeric)) return numeric;
+          ++depth;
+          continue;
+        }
+        if (step.withOperand) {
+          if (!ReadNumber(in, step.operand, stored, calls, right, numeric)) return numeric;
+        } else {
+          right = stack[--depth];
+        }
+        break;
     }
+    uint8_t failed = 0;
+    stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
+    if (error == 0) error = failed;
+    // (An inner group ends on an operator: one of one operand has none.)
+    if (error != 0 && step.endsInnerGroup) return Fail(in, error);
   }
   in.stringResult = 0;
   if (error != 0) return Fail(in, error);
@@ -341,8 +381,18 @@ class Evaluation {
       out.negated = false;
       out.value = 0;
       out.text.Assign(nullptr);
-      if (!RunCall(*code.call, out)) return Joined::kFailed;
+      if (!RunCall(*code.call, out, group.joinEndsInOnlyCall)) return Joined::kFailed;
       texts = texts && out.kind == OperandKind::kString;
+    }
+    // The last operand's text left in SYSTEM_STRING0 stays there while
+    // nothing before the join can write there: the names are all plain
+    // variables found already, whose lookups run no command. Otherwise it
+    // is read now, as it would have been straight after the call.
+    Operand& lastOperand = operands[count - 1];
+    bool callInScratch = group.joinEndsInOnlyCall && lastOperand.kind == OperandKind::kString;
+    if (callInScratch && !NamesFoundPlainly(group)) {
+      if (!TakeScratchText(lastOperand)) return Joined::kFailed;
+      callInScratch = false;
     }
     // Left unset but for the operands the loops below reach.
     TextPiece pieces[expr::kMaxOperands];
@@ -370,24 +420,55 @@ class Evaluation {
         const Operand& stored = frame_.stored[code.stored];
         texts = stored.kind == OperandKind::kString;
         pieces[i] = stored.text.text();
-      } else if (code.source == Source::kCall) {
+      } else if (code.source == Source::kCall && !callInScratch) {
         pieces[i] = operands[i].text.text();
       }
     }
-    if (!texts || area.at == nullptr) return KeepNameTexts(group, pieces, pieceOfName);
+    if (!texts || area.at == nullptr) {
+      if (callInScratch && !TakeScratchText(lastOperand)) return Joined::kFailed;
+      return KeepNameTexts(group, pieces, pieceOfName);
+    }
     const size_t limit = std::min(area.room - 1, expr::kMaxTextLength);
     size_t length = 0;
-    for (size_t i = 0; i < count && length < limit; ++i) {
+    size_t copied = count;
+    if (callInScratch) {
+      // The call's text first moves to where the join puts it, as the
+      // pieces before it are written over where it lies.
+      copied = count - 1;
+      for (size_t i = 0; i < copied; ++i) length = std::min(length + pieces[i].size, limit);
+      const size_t size = strnlen(area.at, std::min(area.room, expr::kMaxTextLength));
+      const size_t taken = std::min(size, limit - length);
+      if (taken > 0) std::memmove(area.at + length, area.at, taken);
+      area.at[length + taken] = '\0';
+      length = 0;
+    }
+    for (size_t i = 0; i < copied && length < limit; ++i) {
       const size_t taken = std::min(pieces[i].size, limit - length);
       if (taken > 0) std::memcpy(area.at + length, pieces[i].at, taken);
       length += taken;
     }
-    area.at[length] = '\0';
+    if (!callInScratch) area.at[length] = '\0';
     in_.stringResult = 1;
     finalInHand_ = true;
     finalValue_ = 0;
     return Joined::kDone;
   }
+
+  // Whether every name of the group is a plain variable its prepared
+  // lookup finds, SYSTEM_STRING0 aside: a lookup of it then runs nothing,
+  // evaluates nothing and leaves SYSTEM_STRING0 as it is.
+  bool NamesFoundPlainly(const GroupCode& group) {
+    for (uint8_t i : group.resolve) {
+      const NameRef& name = *group.operands[i].name;
+      if (name.indexed()) return false;
+      const Symbol* symbol = name.Search(in_);
+      if (symbol == nullptr || symbol == in_.sysString) return false;
+    }
+    return true;
+  }
+
+  // A call's text result read from SYSTEM_STRING0 into its operand.
+  bool TakeScratchText(Operand& operand) { return expr::ReadCommandResult(in_, STRING, operand) || Fail(kErrNoMemory); }
 
   // The texts of the names taken so far, into their operands as resolving
   // them would have read them.
