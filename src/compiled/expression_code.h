@@ -133,6 +133,7 @@ enum class StepCode : uint8_t {
   kMulName,
   kApplyName,
   kAddCall,
+  kCount,  // not a code: how many there are
 };
 
 struct NumberStep {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "commands/strings/text_args.h"
@@ -113,71 +114,120 @@ inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
 }
 
 // `calls` holds the results of the group's calls, run already, by operand.
+// The value on top of the stack is kept apart from the rest, and each step
+// goes straight on to the next step's code (one indirect jump per code,
+// which the processor learns each code's successors for).
 Numeric ComputeProgram(Interpreter& in, const std::vector<NumberStep>& program,
                        const std::vector<uint16_t>& storedNumbers, const Operand* stored, const Operand* calls,
                        double& value) {
   for (uint16_t slot : storedNumbers) {
     if (stored[slot].kind != OperandKind::kNumber) return Numeric::kNotNumbers;
   }
-  double stack[expr::kMaxOperands];
+  // The values below the top; the first push puts a 0 under its value.
+  double stack[expr::kMaxOperands + 1];
+  double top = 0;
   int depth = 0;
   uint8_t error = 0;
+  uint8_t failed = 0;
   Numeric numeric = Numeric::kDone;
-  for (const NumberStep& step : program) {
-    double right = 0;
-    switch (step.code) {
-      case StepCode::kPushLiteral: stack[depth++] = step.operand.number; continue;
-      case StepCode::kPushName:
-        if (!ReadName(in, step.operand, stack[depth], numeric)) return numeric;
-        ++depth;
-        continue;
-      case StepCode::kPushCall: stack[depth++] = calls[step.operand.stored].value; continue;
-      case StepCode::kAddCall: stack[depth - 1] = stack[depth - 1] + calls[step.operand.stored].value; continue;
-      case StepCode::kAddTop: --depth; stack[depth - 1] = stack[depth - 1] + stack[depth]; continue;
-      case StepCode::kSubTop: --depth; stack[depth - 1] = stack[depth - 1] - stack[depth]; continue;
-      case StepCode::kMulTop: --depth; stack[depth - 1] = stack[depth - 1] * stack[depth]; continue;
-      case StepCode::kAddLiteral: stack[depth - 1] = stack[depth - 1] + step.operand.number; continue;
-      case StepCode::kSubLiteral: stack[depth - 1] = stack[depth - 1] - step.operand.number; continue;
-      case StepCode::kMulLiteral: stack[depth - 1] = stack[depth - 1] * step.operand.number; continue;
-      case StepCode::kAddName:
-        if (!ReadName(in, step.operand, right, numeric)) return numeric;
-        stack[depth - 1] = stack[depth - 1] + right;
-        continue;
-      case StepCode::kSubName:
-        if (!ReadName(in, step.operand, right, numeric)) return numeric;
-        stack[depth - 1] = stack[depth - 1] - right;
-        continue;
-      case StepCode::kMulName:
-        if (!ReadName(in, step.operand, right, numeric)) return numeric;
-        stack[depth - 1] = stack[depth - 1] * right;
-        continue;
-      case StepCode::kApplyTop: right = stack[--depth]; break;
-      case StepCode::kApplyLiteral: right = step.operand.number; break;
-      case StepCode::kApplyName:
-        if (!ReadName(in, step.operand, right, numeric)) return numeric;
-        break;
-      case StepCode::kGeneral:
-        if (step.op == 0) {
-          if (!ReadNumber(in, step.operand, stored, calls, stack[depth], numeric)) return numeric;
-          ++depth;
-          continue;
-        }
-        if (step.withOperand) {
-          if (!ReadNumber(in, step.operand, stored, calls, right, numeric)) return numeric;
-        } else {
-          right = stack[--depth];
-        }
-        break;
-    }
-    uint8_t failed = 0;
-    stack[depth - 1] = Apply(step.op, stack[depth - 1], right, failed);
-    if (error == 0) error = failed;
-    // (An inner group ends on an operator: one of one operand has none.)
-    if (error != 0 && step.endsInnerGroup) return Fail(in, error);
+  double read = 0;
+  double right = 0;
+  static const void* const kCodes[] = {
+      &&general, &&pushLiteral, &&pushName, &&pushCall, &&addTop, &&subTop, &&mulTop, &&applyTop,
+      &&addLiteral, &&subLiteral, &&mulLiteral, &&applyLiteral, &&addName, &&subName, &&mulName, &&applyName,
+      &&addCall,
+  };
+  static_assert(std::size(kCodes) == static_cast<size_t>(StepCode::kCount));
+  const NumberStep* step = program.data();
+  const NumberStep* const end = step + program.size();
+#define LINERUN_NEXT_STEP()                                           \
+  do {                                                                \
+    if (++step == end) goto done;                                     \
+    goto* kCodes[static_cast<size_t>(step->code)];                    \
+  } while (false)
+  if (step == end) goto done;
+  goto* kCodes[static_cast<size_t>(step->code)];
+pushLiteral:
+  stack[depth++] = top;
+  top = step->operand.number;
+  LINERUN_NEXT_STEP();
+pushName:
+  if (!ReadName(in, step->operand, read, numeric)) return numeric;
+  stack[depth++] = top;
+  top = read;
+  LINERUN_NEXT_STEP();
+pushCall:
+  stack[depth++] = top;
+  top = calls[step->operand.stored].value;
+  LINERUN_NEXT_STEP();
+addCall:
+  top = top + calls[step->operand.stored].value;
+  LINERUN_NEXT_STEP();
+addTop:
+  top = stack[--depth] + top;
+  LINERUN_NEXT_STEP();
+subTop:
+  top = stack[--depth] - top;
+  LINERUN_NEXT_STEP();
+mulTop:
+  top = stack[--depth] * top;
+  LINERUN_NEXT_STEP();
+addLiteral:
+  top = top + step->operand.number;
+  LINERUN_NEXT_STEP();
+subLiteral:
+  top = top - step->operand.number;
+  LINERUN_NEXT_STEP();
+mulLiteral:
+  top = top * step->operand.number;
+  LINERUN_NEXT_STEP();
+addName:
+  if (!ReadName(in, step->operand, read, numeric)) return numeric;
+  top = top + read;
+  LINERUN_NEXT_STEP();
+subName:
+  if (!ReadName(in, step->operand, read, numeric)) return numeric;
+  top = top - read;
+  LINERUN_NEXT_STEP();
+mulName:
+  if (!ReadName(in, step->operand, read, numeric)) return numeric;
+  top = top * read;
+  LINERUN_NEXT_STEP();
+applyTop:
+  right = top;
+  top = stack[--depth];
+  goto apply;
+applyLiteral:
+  right = step->operand.number;
+  goto apply;
+applyName:
+  if (!ReadName(in, step->operand, right, numeric)) return numeric;
+  goto apply;
+general:
+  if (step->op == 0) {
+    if (!ReadNumber(in, step->operand, stored, calls, read, numeric)) return numeric;
+    stack[depth++] = top;
+    top = read;
+    LINERUN_NEXT_STEP();
   }
+  if (step->withOperand) {
+    if (!ReadNumber(in, step->operand, stored, calls, right, numeric)) return numeric;
+  } else {
+    right = top;
+    top = stack[--depth];
+  }
+apply:
+  failed = 0;
+  top = Apply(step->op, top, right, failed);
+  if (error == 0) error = failed;
+  // (An inner group ends on an operator: one of one operand has none.)
+  if (error != 0 && step->endsInnerGroup) return Fail(in, error);
+  LINERUN_NEXT_STEP();
+#undef LINERUN_NEXT_STEP
+done:
   in.stringResult = 0;
   if (error != 0) return Fail(in, error);
-  value = stack[0];
+  value = top;
   return Numeric::kDone;
 }
 
