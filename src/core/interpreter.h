@@ -254,8 +254,7 @@ class Interpreter {
   // call. Outside any command (start-up) nothing is held.
   void Hold(Symbol* symbol) {
     if (dispatchDepth_ == 0 || symbol == nullptr) return;
-    ++symbol->holds;
-    holds_.push_back(symbol);
+    HoldNow(symbol);
   }
   // The SUB calls running now. A call enters with the head record of its
   // parameter copies (null when it has none), which a release of one of
@@ -447,6 +446,11 @@ class Interpreter {
   // Holds taken by the commands running now, innermost last; each command
   // gives back its own when it ends (Dispatch).
   std::vector<Symbol*> holds_;
+  // Out of line: the test before it is what most lookups come to.
+  [[gnu::noinline]] void HoldNow(Symbol* symbol) {
+    ++symbol->holds;
+    holds_.push_back(symbol);
+  }
   size_t commandHoldMark_ = 0;
   uint32_t dispatchDepth_ = 0;
   void DropHoldsTo(size_t mark) {
