@@ -47,12 +47,14 @@ class ExpressionOrText {
  public:
   ExpressionOrText() = default;
   ExpressionOrText(Interpreter& in, EvalFrames& frames, const char* text);
-  double Evaluate(Interpreter& in) const;
+  // Inline: every kept expression is evaluated through here.
+  double Evaluate(Interpreter& in) const { return compiled_ != nullptr ? compiled_->Evaluate(in) : EvaluateText(in); }
   const std::string& text() const { return text_; }
   const Expression* compiled() const { return compiled_.get(); }
   bool runsCommands() const { return compiled_ == nullptr || compiled_->runsCommands(); }
 
  private:
+  double EvaluateText(Interpreter& in) const;
   std::string text_;
   std::unique_ptr<Expression> compiled_;
 };

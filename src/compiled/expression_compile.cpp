@@ -647,8 +647,6 @@ bool Expression::runsCommands() const { return code_->runsCommands; }
 ExpressionOrText::ExpressionOrText(Interpreter& in, EvalFrames& frames, const char* text)
     : text_(text), compiled_(Expression::Compile(in, frames, text)) {}
 
-double ExpressionOrText::Evaluate(Interpreter& in) const {
-  return compiled_ != nullptr ? compiled_->Evaluate(in) : in.Evaluate(text_.c_str());
-}
+double ExpressionOrText::EvaluateText(Interpreter& in) const { return in.Evaluate(text_.c_str()); }
 
 }  // namespace linerun::compiled
