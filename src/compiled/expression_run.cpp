@@ -64,12 +64,6 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 [[gnu::always_inline]] inline bool ReadName(Interpreter& in, const NumberOperand& operand, double& number,
                                            Numeric& numeric) {
   const Symbol* symbol = operand.name->Find(in, true);
-  // The commonest first, without the type table's jump.
-  if (symbol != nullptr && symbol->type == INT && symbol->data != nullptr) {
-    const double whole = GetValue<int32_t>(symbol->data);
-    number = operand.negated ? -whole : whole;
-    return true;
-  }
   if (symbol == nullptr) {
     if (in.errorCode != 0) {
       numeric = Numeric::kFailed;

@@ -27,6 +27,8 @@ std::string_view VariableText(const Symbol& symbol);
 inline double NumberOf(const Symbol& symbol) {
   const unsigned char* data = symbol.data;
   if (data == nullptr) return 0;
+  // The commonest type first, without the jump through the table below.
+  if (symbol.type == INT) return GetValue<int32_t>(data);
   switch (symbol.type) {
     case INT: return GetValue<int32_t>(data);
     case DOUBLE: return GetValue<double>(data);
