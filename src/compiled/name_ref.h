@@ -58,11 +58,11 @@ class NameRef final : public NameSite {
     // without an index, its string capacity and its data as a lookup
     // leaves them besides.
     if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING) {
-      in.Hold(symbol);
+      in.HoldFound(symbol);
       return symbol;
     }
     if (symbol != nullptr && parts_.empty()) {
-      in.Hold(symbol);
+      in.HoldFound(symbol);
       if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
       if (symbol->hasBlock) symbol->data = symbol->base;
       return symbol;

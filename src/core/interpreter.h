@@ -254,7 +254,13 @@ class Interpreter {
   // call. Outside any command (start-up) nothing is held.
   void Hold(Symbol* symbol) {
     if (dispatchDepth_ == 0 || symbol == nullptr) return;
-    HoldNow(symbol);
+    ++symbol->holds;
+    holds_.push_back(symbol);
+  }
+  // Hold for a record a prepared lookup found (never null): the test made
+  // where the lookup is inlined, as most of them hold nothing.
+  void HoldFound(Symbol* symbol) {
+    if (dispatchDepth_ != 0) Hold(symbol);
   }
   // The SUB calls running now. A call enters with the head record of its
   // parameter copies (null when it has none), which a release of one of
@@ -446,11 +452,6 @@ class Interpreter {
   // Holds taken by the commands running now, innermost last; each command
   // gives back its own when it ends (Dispatch).
   std::vector<Symbol*> holds_;
-  // Out of line: the test before it is what most lookups come to.
-  [[gnu::noinline]] void HoldNow(Symbol* symbol) {
-    ++symbol->holds;
-    holds_.push_back(symbol);
-  }
   size_t commandHoldMark_ = 0;
   uint32_t dispatchDepth_ = 0;
   void DropHoldsTo(size_t mark) {
