@@ -108,10 +108,6 @@ struct NumberOperand {
   const NameRef* name = nullptr;
 };
 
-// One step of a numeric group's program: an operand pushed (op 0), an
-// operator applied to the two values on top, or (withOperand) an operator
-// applied to the value on top and the operand: a push and the operator
-// after it in one step.
 // What a step does, chosen once its program is complete so that running
 // it takes one dispatch: the commonest operators with each common kind of
 // operand, and kGeneral for every other step (read and applied in full).
@@ -136,6 +132,10 @@ enum class StepCode : uint8_t {
   kCount,  // not a code: how many there are
 };
 
+// One step of a numeric group's program: an operand pushed (op 0), an
+// operator applied to the two values on top, or (withOperand) an operator
+// applied to the value on top and the operand: a push and the operator
+// after it in one step.
 struct NumberStep {
   uint8_t op = 0;
   StepCode code = StepCode::kGeneral;

@@ -52,12 +52,6 @@ Numeric Fail(Interpreter& in, uint8_t error) {
   return Numeric::kFailed;
 }
 
-// A group of numbers alone, run as its postfix program: the operands are
-// read in the order they are written (a name is resolved where it stands,
-// which for a group without commas is the order the evaluator resolves its
-// names in; reading a literal, a constant or a stored result has no
-// effect). The evaluator resolves every name before it applies any
-// operator, so an operator's error waits until the last name is read.
 // A plain name's number, negated where marked: false when it cannot be
 // read as one (the group holds a string, or the lookup failed: `numeric`
 // says which).
@@ -113,6 +107,12 @@ inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
   }
 }
 
+// A group of numbers alone, run as its postfix program: the operands are
+// read in the order they are written (a name is resolved where it stands,
+// which for a group without commas is the order the evaluator resolves its
+// names in; reading a literal, a constant or a stored result has no
+// effect). The evaluator resolves every name before it applies any
+// operator, so an operator's error waits until the last name is read.
 // `calls` holds the results of the group's calls, run already, by operand.
 // The value on top of the stack is kept apart from the rest, and each step
 // goes straight on to the next step's code (one indirect jump per code,

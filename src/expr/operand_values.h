@@ -30,7 +30,6 @@ inline double NumberOf(const Symbol& symbol) {
   // The commonest type first, without the jump through the table below.
   if (symbol.type == INT) return GetValue<int32_t>(data);
   switch (symbol.type) {
-    case INT: return GetValue<int32_t>(data);
     case DOUBLE: return GetValue<double>(data);
     case CHAR: return GetValue<int8_t>(data);
     case FLOAT: return GetValue<float>(data);

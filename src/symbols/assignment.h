@@ -13,11 +13,11 @@ namespace linerun {
 // String copy rule: capacity - 1 characters and a terminator; a single
 // character position (capacity 1) takes exactly one character.
 void CopyIntoString(unsigned char* destination, int32_t capacity, const char* text);
+// Every reading StoreNumberLiteral may make of a literal, made at once.
+LiteralReadings ReadNumberLiteral(const char* literal);
 // A number literal converted by the target's type: the integer types read
 // it as C's base-0 conversions do (so 010 is 8), the floating ones as
 // strtod. `ready` holds the readings made beforehand, or is null.
-// Every reading StoreNumberLiteral may make of a literal, made at once.
-LiteralReadings ReadNumberLiteral(const char* literal);
 bool StoreNumberLiteral(Interpreter& in, const char* literal, const LiteralReadings* ready, Symbol* target,
                         unsigned char* destination);
 // A variable's value, converted as the conversion table allows.
