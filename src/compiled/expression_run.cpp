@@ -6,12 +6,14 @@
 #include <iterator>
 #include <string_view>
 
+#include "commands/control/routines.h"
 #include "commands/strings/text_args.h"
 #include "compiled/eval_frames.h"
 #include "compiled/expression.h"
 #include "compiled/expression_code.h"
 #include "compiled/native_calls.h"
 #include "compiled/verify.h"
+#include "core/command_handlers.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
 #include "core/numbers.h"
@@ -716,6 +718,18 @@ class Evaluation {
   // their own, then dispatched. Kept apart from the native path, which
   // then needs none of this one's room.
   [[gnu::noinline]] bool DispatchCall(const CallCode& call, Operand& out, bool textStaysInScratch) {
+    Symbol* routine = nullptr;
+    if (call.named) {
+      routine = call.routineRef != nullptr ? call.routineRef->Find(in_, false) : FindFromText(in_, call.routine, false);
+      if (routine == nullptr || routine->type != LABEL_0) return in_.errorCode != 0 ? false : Fail(kErrGeneral);
+      int32_t numbers[kMaxArgs];
+      // Only where CALL's handler is the command's own (tests install others).
+      if (!routine->isLibraryFunction && call.routineRef != nullptr &&
+          in_.handlerTable[Opcode::OP_CALL_SUB] == &commands::CallSub && WholeNumberArguments(call, numbers)) {
+        return CallWithWholeNumbers(routine, numbers, static_cast<int>(call.arguments.size()), out,
+                                    textStaysInScratch);
+      }
+    }
     BlockLease lease(in_);
     if (lease.block() == nullptr) return Fail(kErrNoMemory);
     ArgBlock& block = *lease.block();
@@ -723,9 +737,6 @@ class Evaluation {
     int index = 0;
     hints[0] = ArgHint{};
     if (call.named) {
-      const Symbol* routine =
-          call.routineRef != nullptr ? call.routineRef->Find(in_, false) : FindFromText(in_, call.routine, false);
-      if (routine == nullptr || routine->type != LABEL_0) return in_.errorCode != 0 ? false : Fail(kErrGeneral);
       std::memcpy(block.args[0], call.routine.c_str(), call.routine.size() + 1);
       block.kinds[0] = ARG_NAME;
       if (call.routineRef != nullptr) {
@@ -769,6 +780,29 @@ class Evaluation {
   }
 
  private:
+
+  // Whether every argument is a value already worked out and a whole
+  // number, which the block would carry as that number: the SUB's call
+  // then binds the numbers themselves.
+  bool WholeNumberArguments(const CallCode& call, int32_t* numbers) const {
+    if (call.arguments.size() + 1 > static_cast<size_t>(kMaxArgs)) return false;
+    int index = 0;
+    for (const CallArgument& argument : call.arguments) {
+      if (argument.isName) return false;
+      const Operand& value = ValueOf(argument, frame_.stored);
+      if (value.kind == OperandKind::kString || !IsWholeInt32(value.value, numbers[index])) return false;
+      ++index;
+    }
+    return true;
+  }
+
+  bool CallWithWholeNumbers(Symbol* routine, const int32_t* numbers, int count, Operand& out,
+                            bool textStaysInScratch) {
+    int32_t resultType = kNoResult;
+    const bool done = CallSubWithWholeNumbers(in_, routine, numbers, count, resultType);
+    if (in_.errorCode != 0) return false;
+    return TakeCallResult(in_, done ? resultType : kNoResult, out, textStaysInScratch) || Fail(kErrNoMemory);
+  }
 
   bool WriteArgument(const CallArgument& argument, ArgBlock& block, int index, ArgHint& hint) {
     char* slot = block.args[index];

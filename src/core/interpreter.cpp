@@ -55,7 +55,6 @@ void Interpreter::LinkBuiltInSymbols() {
 }
 
 void Interpreter::SetCurrentChain(Symbol* head) {
-  NamesChanged();
   decimalPrecSymbol.next = head;
   if (head != nullptr) head->prev = &decimalPrecSymbol;
 }

@@ -268,15 +268,34 @@ class Interpreter {
   // frame back before it evaluates its value, so a call in that value nests
   // without holding a frame: the count keeps such recursion within the
   // same 512 calls.
+  // The call also names its routine's parameter templates, so that it
+  // learns on leaving whether the routine was released while it ran (null
+  // then).
   uint32_t ActiveCallCount() const { return activeCalls_; }
-  void EnterCall(Symbol* parameterHead) {
-    activeCallHeads_.push_back(parameterHead);
+  void EnterCall(Symbol* parameterHead, Symbol* templates) {
+    activeCallList_.push_back(ActiveCall{parameterHead, templates, lookupEpoch_, nameChanges_});
+    lookupEpoch_ = ++lastLookupEpoch_;
     ++activeCalls_;
   }
-  void LeaveCall() {
+  Symbol* LeaveCall() {
     --activeCalls_;
-    activeCallHeads_.pop_back();
+    const ActiveCall& call = activeCallList_.back();
+    Symbol* templates = call.templates;
+    lookupEpoch_ = nameChanges_ == call.nameChangesAtEntry ? call.callerEpoch : ++lastLookupEpoch_;
+    activeCallList_.pop_back();
+    return templates;
   }
+  // A call's parameter copies, once it has returned, are kept by its
+  // routine for the next call when they are plain numbers nothing refers
+  // to any more: the next call resets them to what fresh copies would be
+  // instead of making and linking new records (symbols/parameter_lists.cpp).
+  // Null from Take when none is kept; Keep refuses (and the caller frees
+  // the list) when the copies are not such numbers.
+  Symbol* TakeKeptParameters(Symbol* templates);
+  bool KeepParameters(Symbol* templates, Symbol* head);
+  // Frees a routine's parameter templates, the copies it keeps, and tells
+  // the calls still running that their templates are gone.
+  void FreeParameterTemplates(Symbol* templates);
   // Keeps a variable made by NEW, in no chain, to be released with the run
   // at the latest.
   void KeepUnnamed(Symbol* variable) { unnamed_.Add(variable); }
@@ -468,13 +487,23 @@ class Interpreter {
   void FreeSymbolStorage(Symbol* symbol);
   // Calls active now (see ActiveCallCount).
   uint32_t activeCalls_ = 0;
-  // Head records of the parameter lists of the active calls, innermost last.
-  std::vector<Symbol*> activeCallHeads_;
+  // The active calls, innermost last: the head record of each one's
+  // parameter copies and its routine's templates.
+  struct ActiveCall {
+    Symbol* head;
+    Symbol* templates;
+    uint64_t callerEpoch;
+    uint64_t nameChangesAtEntry;
+  };
+  std::vector<ActiveCall> activeCallList_;
   // Variables made by NEW: in no chain, so released here at the latest.
   InsertionOrderedSet<Symbol*> unnamed_;
   // The numbers of every name a symbol has had (see NameIds).
   NameIds nameIds_;
-  uint64_t nameEpoch_ = 1;
+  // Name changes so far, and the lookup epochs (see NameEpoch).
+  uint64_t nameChanges_ = 0;
+  uint64_t lookupEpoch_ = 1;
+  uint64_t lastLookupEpoch_ = 1;
 
  public:
   const NameIds& nameIds() const { return nameIds_; }
@@ -483,11 +512,17 @@ class Interpreter {
   // The record of the top-level chain with that name number, as a lookup
   // that covers the top-level chain finds it.
   Symbol* FindTopLevelName(uint32_t nameId) { return TopLevelNames().Find(nameId); }
-  // Changes whenever a record joins or leaves a chain, the current chain
-  // changes or a call begins or ends: while it stays the same, a lookup
-  // of a name reaches the record it reached before.
-  uint64_t NameEpoch() const { return nameEpoch_ + scopeStack.changes(); }
-  void NamesChanged() { ++nameEpoch_; }
+  // Stays the same while no record joins or leaves a chain and the scope
+  // lookups run in stays the same: a lookup then reaches the record it
+  // reached before, as it searches the current chain (inside a call) and
+  // the top-level chain. Each call runs under a value of its own, never
+  // used before; a call that made and released no record gives its caller
+  // back the caller's value, so the caller's lookups stay valid across it.
+  uint64_t NameEpoch() const { return lookupEpoch_; }
+  void NamesChanged() {
+    ++nameChanges_;
+    lookupEpoch_ = ++lastLookupEpoch_;
+  }
   // The record a lookup of a bare name (no member, index or pointer mark)
   // reaches in the current scope, found by the text walk and without any
   // effect: what a prepared lookup is checked against.

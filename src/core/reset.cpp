@@ -38,7 +38,8 @@ int32_t Interpreter::Reset(const char* message) {
   LinkBuiltInSymbols();
   ResetAreaStates();
   ReleaseMemoryBlocks();
-  activeCallHeads_.clear();
+  activeCallList_.clear();
+  NamesChanged();
   activeCalls_ = 0;
   sysString = sysInt = sysFloat = sysDouble = sysPointer = sysInt64 = nullptr;
   FreeTypeDefs();

@@ -6,7 +6,6 @@ Symbol* ScopeStack::RemoveLast() {
   if (heads_.empty()) return nullptr;
   Symbol* head = heads_.back();
   heads_.pop_back();
-  ++changes_;
   return head;
 }
 
@@ -14,7 +13,6 @@ Symbol* ScopeStack::RemoveFirst() {
   if (heads_.empty()) return nullptr;
   Symbol* head = heads_.front();
   heads_.erase(heads_.begin());
-  ++changes_;
   return head;
 }
 

@@ -12,28 +12,15 @@ struct Symbol;
 class ScopeStack {
  public:
   size_t Count() const { return heads_.size(); }
-  void Append(Symbol* head) {
-    heads_.push_back(head);
-    ++changes_;
-  }
+  void Append(Symbol* head) { heads_.push_back(head); }
   Symbol* RemoveLast();
   Symbol* RemoveFirst();
   Symbol* First() const { return heads_.empty() ? nullptr : heads_.front(); }
-  void RemoveAll() {
-    heads_.clear();
-    ++changes_;
-  }
-  void Release() {
-    std::vector<Symbol*>().swap(heads_);
-    ++changes_;
-  }
-  // How many times the stack has changed: part of what a kept lookup
-  // checks before it trusts the record it found last time.
-  uint64_t changes() const { return changes_; }
+  void RemoveAll() { heads_.clear(); }
+  void Release() { std::vector<Symbol*>().swap(heads_); }
 
  private:
   std::vector<Symbol*> heads_;
-  uint64_t changes_ = 0;
 };
 
 }  // namespace linerun

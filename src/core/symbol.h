@@ -19,13 +19,18 @@ struct Symbol {
   uint32_t nameId;
   Symbol* prev;
   Symbol* next;
-  Symbol* params;  // SUB or library function: head of its parameter list
+  // SUB or library function: head of its parameter list. A parameter
+  // list's head record: the first copy of the list its routine keeps for
+  // the next call (see Interpreter::KeepParameters), each kept head linking
+  // the next the same way.
+  Symbol* params;
   Symbol* target;  // POINTER: the symbol pointed at
   TypeCode type;
   // Three words whose meaning depends on the kind of symbol.
   union {
     int32_t capacity;  // strings: bytes available at data, terminator included
-    int32_t line;      // labels, SUBs, counted-loop variables: a LineTable index
+    int32_t line;      // labels, SUBs, counted-loop variables: a LineTable index;
+                       // a routine's parameter templates' head: how many copies it keeps
   };
   union {
     int32_t stride;      // strings: bytes per string element

@@ -107,15 +107,15 @@ bool Interpreter::ReleaseVariable(Symbol* variable) {
   // skip it, or the call would give it back a second time on return. It
   // skips to the next parameter only: the call's locals follow its last
   // parameter, and they go with the call's scope, not with its head.
-  for (Symbol* head : activeCallHeads_) {
-    if (head != nullptr && head->next == variable) {
-      head->next = variable->next != nullptr && variable->next->isParam ? variable->next : nullptr;
+  for (const ActiveCall& call : activeCallList_) {
+    if (call.head != nullptr && call.head->next == variable) {
+      call.head->next = variable->next != nullptr && variable->next->isParam ? variable->next : nullptr;
     }
   }
   if (variable->prev != nullptr) variable->prev->next = variable->next;
   if (variable->next != nullptr) variable->next->prev = variable->prev;
   if (newestGlobal == variable) newestGlobal = variable->prev;
-  if (variable->type == LABEL_0 && variable->params != nullptr) FreeSymbols(variable->params, false);
+  if (variable->type == LABEL_0 && variable->params != nullptr) FreeParameterTemplates(variable->params);
   FreeSymbolStorage(variable);
   ForgetSymbol(variable);
   unnamed_.Remove(variable);

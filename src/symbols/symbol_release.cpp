@@ -38,7 +38,7 @@ void Interpreter::ReleaseSymbolResources(Symbol* symbol) {
   } else if (symbol->type == USER_0 && symbol->count != 0) {
     ReleaseInstanceCells(symbol);
   } else if (symbol->type == LABEL_0 && symbol->params != nullptr) {
-    FreeSymbols(symbol->params, false);
+    FreeParameterTemplates(symbol->params);
   }
 }
 
@@ -62,8 +62,12 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
   for (Symbol* symbol = last; symbol != nullptr;) {
     Symbol* previous = symbol->prev;
     if (stopAtParam && symbol->isParam) {
-      symbol->next = nullptr;
-      NamesChanged();
+      // The locals freed before it have changed the names already; a call
+      // without locals changes nothing here.
+      if (symbol->next != nullptr) {
+        symbol->next = nullptr;
+        NamesChanged();
+      }
       return;
     }
     FreeSymbolStorage(symbol);

@@ -12,6 +12,13 @@ Symbol* FindRoutine(Interpreter& in, const char* written);
 // The same for argument `index` of a block.
 Symbol* FindRoutineArg(Interpreter& in, ArgBlock* block, int index);
 
+// CALL of a SUB found already, with whole numbers for its arguments, as
+// the command does with a block holding those numbers: the same checks,
+// holds, bindings and errors. False when the program stops; the call's
+// result type (kNoResult for none) otherwise.
+bool CallSubWithWholeNumbers(Interpreter& in, Symbol* routine, const int32_t* numbers, int count,
+                             int32_t& resultType);
+
 // RETURN with its value read through `args`; its result (if any) in the
 // scratch symbol of its type, with block's result type set.
 ArgBlock* ReturnWith(Interpreter& in, ArgBlock* block, ArgReader& args);

@@ -202,10 +202,9 @@ Symbol* CopyParameterTemplates(Interpreter& in, const Symbol* routine, Symbol*& 
   return head->next;
 }
 
-bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter, Symbol*& lender) {
-  lender = nullptr;
-  ArgValue value;
-  if (!in.GetArgValue(value, block, index, WANT_ANY)) return false;
+// Binds one argument's value to its parameter copy; `lender` is the
+// variable the parameter now aliases, if any.
+bool BindValue(Interpreter& in, const ArgValue& value, Symbol* parameter, Symbol*& lender) {
   const auto refuse = [&in](uint8_t code) {
     in.errorCode = code;
     return false;
@@ -258,9 +257,15 @@ bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter
   }
 }
 
+bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter, Symbol*& lender) {
+  lender = nullptr;
+  ArgValue value;
+  return in.GetArgValue(value, block, index, WANT_ANY) && BindValue(in, value, parameter, lender);
+}
+
 // The SUB's lines in a run loop of their own, until RETURN; false when the
 // program stops inside (an end, an error, or running past the last line).
-bool RunCallBody(Interpreter& in, ArgBlock* block) {
+bool RunCallBody(Interpreter& in, int32_t& resultType) {
   ArgBlock* body = in.AcquireArgBlock();
   if (body == nullptr) {
     in.errorCode = kErrNoMemory;
@@ -276,31 +281,36 @@ bool RunCallBody(Interpreter& in, ArgBlock* block) {
     returned = !stopped && in.lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
     ++in.currentLine;
   }
-  block->resultType = body->resultType;
+  resultType = body->resultType;
   in.ReleaseArgBlock(body);
   return returned;
 }
 
-}  // namespace
-
-ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
+bool EnterCallFrame(Interpreter& in) {
   if (in.ActiveCallCount() >= kMaxActiveCalls || !in.PushFrame(static_cast<int32_t>(in.currentLine), kCallMark)) {
     in.errorCode = kErrControlStackFull;
-    return nullptr;
+    return false;
   }
-  Symbol* routine = FindRoutineArg(in, block, 0);
-  if (routine == nullptr) return nullptr;
+  return true;
+}
+
+// A call of `routine` once its frame is pushed: its parameter copies, each
+// bound by `bind(i, parameter, lender)` for arguments 0 to count - 1, the
+// body run, and the copies given back. False when the program stops.
+template <typename Bind>
+bool RunSubCall(Interpreter& in, Symbol* routine, int count, const Bind& bind, int32_t& resultType) {
   Symbol* callerChain = in.CurrentChain();
   in.scopeStack.Append(callerChain);
-  Symbol* head = nullptr;
-  Symbol* firstCopy = CopyParameterTemplates(in, routine, head);
+  Symbol* const templates = routine->params;
+  Symbol* head = templates != nullptr ? in.TakeKeptParameters(templates) : nullptr;
+  Symbol* firstCopy = head != nullptr ? head->next : CopyParameterTemplates(in, routine, head);
   Symbol* parameter = firstCopy;
   // The variables the parameters alias: lent to the call while it runs.
   Symbol* lenders[kMaxArgs];
   int lenderCount = 0;
-  for (int i = 1; in.errorCode == 0 && parameter != nullptr && i < block->argCount; ++i) {
+  for (int i = 0; in.errorCode == 0 && parameter != nullptr && i < count; ++i) {
     Symbol* lender = nullptr;
-    BindArgument(in, block, i, parameter, lender);
+    bind(i, parameter, lender);
     if (lender != nullptr && lenderCount < kMaxArgs) lenders[lenderCount++] = lender;
     parameter = parameter->next;
   }
@@ -308,17 +318,18 @@ ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
     // Nothing of the call has run: give its copies back and stop.
     in.FreeSymbols(head, false);
     in.scopeStack.RemoveLast();
-    return nullptr;
+    return false;
   }
   // Arguments passed by value are copied and may go while the call runs;
   // those lent by reference stay held until it returns.
   in.DropOwnHolds();
   for (int i = 0; i < lenderCount; ++i) in.Hold(lenders[i]);
   in.SetCurrentChain(firstCopy);
-  in.EnterCall(head);
+  in.EnterCall(head, templates);
   in.currentLine = static_cast<uint32_t>(routine->line) + 1;
-  const bool returned = RunCallBody(in, block);
-  in.LeaveCall();
+  const bool returned = RunCallBody(in, resultType);
+  // Null when the body released the routine itself.
+  Symbol* const templatesLeft = in.LeaveCall();
   // The body may have released parameter copies (ERASE): re-read the list.
   if (head != nullptr) firstCopy = head->next;
 
@@ -330,11 +341,37 @@ ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
     if (localFirst != nullptr) in.FreeSymbols(localFirst, head != nullptr);
     if (head != nullptr) {
       if (firstCopy != nullptr) firstCopy->prev = head;
-      in.FreeSymbols(head, false);
+      if (templatesLeft == nullptr || !in.KeepParameters(templatesLeft, head)) in.FreeSymbols(head, false);
     }
   }
   --in.currentLine;
-  return returned ? block : nullptr;
+  return returned;
+}
+
+}  // namespace
+
+ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
+  if (!EnterCallFrame(in)) return nullptr;
+  Symbol* routine = FindRoutineArg(in, block, 0);
+  if (routine == nullptr) return nullptr;
+  const auto bind = [&in, block](int i, Symbol* parameter, Symbol*& lender) {
+    return BindArgument(in, block, i + 1, parameter, lender);
+  };
+  return RunSubCall(in, routine, block->argCount - 1, bind, block->resultType) ? block : nullptr;
+}
+
+bool CallSubWithWholeNumbers(Interpreter& in, Symbol* routine, const int32_t* numbers, int count,
+                             int32_t& resultType) {
+  if (!in.SpendCommand()) return false;
+  Interpreter::CommandScope scope(in);
+  if (!EnterCallFrame(in)) return false;
+  const auto bind = [&in, numbers](int i, Symbol* parameter, Symbol*& lender) {
+    lender = nullptr;
+    ArgValue value{};
+    ReadWholeNumberArgument(value, numbers[i], WANT_ANY);
+    return in.AcceptArgValue(value, WANT_ANY) && BindValue(in, value, parameter, lender);
+  };
+  return RunSubCall(in, routine, count, bind, resultType) && in.errorCode == 0;
 }
 
 ArgBlock* commands::Return(Interpreter& in, ArgBlock* block) {
