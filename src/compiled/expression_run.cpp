@@ -722,12 +722,11 @@ class Evaluation {
     if (call.named) {
       routine = call.routineRef != nullptr ? call.routineRef->Find(in_, false) : FindFromText(in_, call.routine, false);
       if (routine == nullptr || routine->type != LABEL_0) return in_.errorCode != 0 ? false : Fail(kErrGeneral);
-      int32_t numbers[kMaxArgs];
+      SubArgument arguments[kMaxArgs];
       // Only where CALL's handler is the command's own (tests install others).
       if (!routine->isLibraryFunction && call.routineRef != nullptr &&
-          in_.handlerTable[Opcode::OP_CALL_SUB] == &commands::CallSub && WholeNumberArguments(call, numbers)) {
-        return CallWithWholeNumbers(routine, numbers, static_cast<int>(call.arguments.size()), out,
-                                    textStaysInScratch);
+          in_.handlerTable[Opcode::OP_CALL_SUB] == &commands::CallSub && ReadSubArguments(call, arguments)) {
+        return CallSub(routine, arguments, static_cast<int>(call.arguments.size()), out, textStaysInScratch);
       }
     }
     BlockLease lease(in_);
@@ -782,24 +781,30 @@ class Evaluation {
  private:
 
   // Whether every argument is a value already worked out and a whole
-  // number, which the block would carry as that number: the SUB's call
-  // then binds the numbers themselves.
-  bool WholeNumberArguments(const CallCode& call, int32_t* numbers) const {
+  // number, or a plain name with its prepared lookup: what the block would
+  // carry as that number or that name's hint, which the SUB's call then
+  // takes as they are.
+  bool ReadSubArguments(const CallCode& call, SubArgument* arguments) const {
     if (call.arguments.size() + 1 > static_cast<size_t>(kMaxArgs)) return false;
-    int index = 0;
+    SubArgument* next = arguments;
     for (const CallArgument& argument : call.arguments) {
-      if (argument.isName) return false;
-      const Operand& value = ValueOf(argument, frame_.stored);
-      if (value.kind == OperandKind::kString || !IsWholeInt32(value.value, numbers[index])) return false;
-      ++index;
+      next->name = nullptr;
+      next->number = 0;
+      if (argument.isName) {
+        if (argument.hint == nullptr || argument.name[0] == '-') return false;
+        next->name = argument.hint.get();
+      } else {
+        const Operand& value = ValueOf(argument, frame_.stored);
+        if (value.kind == OperandKind::kString || !IsWholeInt32(value.value, next->number)) return false;
+      }
+      ++next;
     }
     return true;
   }
 
-  bool CallWithWholeNumbers(Symbol* routine, const int32_t* numbers, int count, Operand& out,
-                            bool textStaysInScratch) {
+  bool CallSub(Symbol* routine, const SubArgument* arguments, int count, Operand& out, bool textStaysInScratch) {
     int32_t resultType = kNoResult;
-    const bool done = CallSubWithWholeNumbers(in_, routine, numbers, count, resultType);
+    const bool done = CallSubWith(in_, routine, arguments, count, resultType);
     if (in_.errorCode != 0) return false;
     return TakeCallResult(in_, done ? resultType : kNoResult, out, textStaysInScratch) || Fail(kErrNoMemory);
   }

@@ -12,12 +12,18 @@ Symbol* FindRoutine(Interpreter& in, const char* written);
 // The same for argument `index` of a block.
 Symbol* FindRoutineArg(Interpreter& in, ArgBlock* block, int index);
 
-// CALL of a SUB found already, with whole numbers for its arguments, as
-// the command does with a block holding those numbers: the same checks,
-// holds, bindings and errors. False when the program stops; the call's
-// result type (kNoResult for none) otherwise.
-bool CallSubWithWholeNumbers(Interpreter& in, Symbol* routine, const int32_t* numbers, int count,
-                             int32_t& resultType);
+// An argument of a SUB called from an expression: a whole number worked
+// out already, or a plain name's prepared lookup (`name` not null).
+struct SubArgument {
+  const NameSite* name;
+  int32_t number;
+};
+
+// CALL of a SUB found already with such arguments, as the command does
+// with a block holding those numbers and names: the same checks, lookups,
+// holds, bindings and errors, in the same order. False when the program
+// stops; the call's result type (kNoResult for none) otherwise.
+bool CallSubWith(Interpreter& in, Symbol* routine, const SubArgument* arguments, int count, int32_t& resultType);
 
 // RETURN with its value read through `args`; its result (if any) in the
 // scratch symbol of its type, with block's result type set.

@@ -360,15 +360,25 @@ ArgBlock* commands::CallSub(Interpreter& in, ArgBlock* block) {
   return RunSubCall(in, routine, block->argCount - 1, bind, block->resultType) ? block : nullptr;
 }
 
-bool CallSubWithWholeNumbers(Interpreter& in, Symbol* routine, const int32_t* numbers, int count,
-                             int32_t& resultType) {
+bool CallSubWith(Interpreter& in, Symbol* routine, const SubArgument* arguments, int count, int32_t& resultType) {
   if (!in.SpendCommand()) return false;
   Interpreter::CommandScope scope(in);
   if (!EnterCallFrame(in)) return false;
-  const auto bind = [&in, numbers](int i, Symbol* parameter, Symbol*& lender) {
+  // What reading a number or a name from the block comes to.
+  const auto bind = [&in, arguments](int i, Symbol* parameter, Symbol*& lender) {
     lender = nullptr;
     ArgValue value{};
-    ReadWholeNumberArgument(value, numbers[i], WANT_ANY);
+    const SubArgument& argument = arguments[i];
+    if (argument.name == nullptr) {
+      ReadWholeNumberArgument(value, argument.number, WANT_ANY);
+    } else {
+      Symbol* symbol = argument.name->Find(in, true);
+      if (symbol == nullptr) {
+        if (in.errorCode == 0) in.errorCode = kErrGeneral;
+        return false;
+      }
+      in.ReadSymbolValue(value, symbol, WANT_ANY);
+    }
     return in.AcceptArgValue(value, WANT_ANY) && BindValue(in, value, parameter, lender);
   };
   return RunSubCall(in, routine, count, bind, resultType) && in.errorCode == 0;
