@@ -34,6 +34,7 @@ class HandleTable {
   // Forgets every address handle that points into [begin, end): the storage
   // there is being released, so those addresses must not be handed out.
   void ReleaseAddressesIn(const void* begin, const void* end);
+  bool HasAddresses() const { return !addressHandles_.empty(); }
   // Forgets every handle of a kind, giving each object to `release`.
   template <typename Release>
   void ReleaseAll(HandleKind kind, Release release) {

@@ -272,14 +272,22 @@ class Interpreter {
   // learns on leaving whether the routine was released while it ran (null
   // then).
   uint32_t ActiveCallCount() const { return activeCalls_; }
+  // A call whose parameter list ended the list's last call, with no name
+  // changed anywhere since, goes on with that call's epoch: the same
+  // records make its chain, and every other chain is as it was then.
   void EnterCall(Symbol* parameterHead, Symbol* templates) {
     activeCallList_.push_back(ActiveCall{parameterHead, templates, lookupEpoch_, nameChanges_});
-    lookupEpoch_ = ++lastLookupEpoch_;
+    const bool unchanged = parameterHead != nullptr && parameterHead->endNameChanges == nameChanges_;
+    lookupEpoch_ = unchanged ? parameterHead->endEpoch : ++lastLookupEpoch_;
     ++activeCalls_;
   }
   Symbol* LeaveCall() {
     --activeCalls_;
     const ActiveCall& call = activeCallList_.back();
+    if (call.head != nullptr) {
+      call.head->endEpoch = lookupEpoch_;
+      call.head->endNameChanges = nameChanges_;
+    }
     Symbol* templates = call.templates;
     lookupEpoch_ = nameChanges_ == call.nameChangesAtEntry ? call.callerEpoch : ++lastLookupEpoch_;
     activeCallList_.pop_back();
@@ -501,7 +509,8 @@ class Interpreter {
   // The numbers of every name a symbol has had (see NameIds).
   NameIds nameIds_;
   // Name changes so far, and the lookup epochs (see NameEpoch).
-  uint64_t nameChanges_ = 0;
+  // From 1: a head record's endNameChanges of 0 matches no moment.
+  uint64_t nameChanges_ = 1;
   uint64_t lookupEpoch_ = 1;
   uint64_t lastLookupEpoch_ = 1;
 

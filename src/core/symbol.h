@@ -73,6 +73,11 @@ struct Symbol {
   uint32_t holds;
   // Bytes of the storage block the record took (see Interpreter::TakeStorage).
   uint32_t storageBytes;
+  // A parameter list's head, once its call has ended: the lookup epoch the
+  // call ended in and how many name changes there had been by then, which
+  // the list's next call may go on with (see Interpreter::EnterCall).
+  uint64_t endEpoch;
+  uint64_t endNameChanges;
 };
 
 // Copies where one pointer points to another.

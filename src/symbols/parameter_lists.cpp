@@ -18,8 +18,10 @@
 namespace linerun {
 namespace {
 
-// Deep recursion makes a list per level; more than this many are not kept.
-constexpr int32_t kMostKeptLists = 16;
+// Deep recursion makes a list per level. Lists kept never outnumber the
+// routine's deepest recursion so far, so keeping them adds nothing to the
+// run's peak memory; past this many they go all the same.
+constexpr int32_t kMostKeptLists = 64;
 
 bool IsPlainNumber(TypeCode type) {
   switch (type) {
@@ -93,18 +95,18 @@ Symbol* Interpreter::TakeKeptParameters(Symbol* templates) {
 
 bool Interpreter::KeepParameters(Symbol* templates, Symbol* head) {
   if (templates->line >= kMostKeptLists) return false;
+  const bool hasAddresses = handles_.HasAddresses();
   const Symbol* original = templates->next;
-  const Symbol* copy = head->next;
+  Symbol* copy = head->next;
   for (; copy != nullptr && original != nullptr; copy = copy->next, original = original->next) {
     if (!IsKeepableTemplate(*original) || !IsKeepableCopy(*copy, *original)) return false;
+    // As when the copies are freed: no address handle may reach them (a
+    // list given back after all is freed, which does the same again). Each
+    // holds one element, its storage's size.
+    if (hasAddresses) handles_.ReleaseAddressesIn(copy->data, copy->data + std::max<size_t>(copy->storageBytes, 4));
   }
   // A list that lost a copy (ERASE) or has none is given back instead.
   if (copy != nullptr || original != nullptr || head->next == nullptr) return false;
-  // As when the copies are freed: no address handle may reach them. Each
-  // holds one element, its storage's size (checked above).
-  for (Symbol* kept = head->next; kept != nullptr; kept = kept->next) {
-    handles_.ReleaseAddressesIn(kept->data, kept->data + std::max<size_t>(kept->storageBytes, 4));
-  }
   head->params = templates->params;
   templates->params = head;
   ++templates->line;

@@ -286,6 +286,15 @@ bool RunCallBody(Interpreter& in, int32_t& resultType) {
   return returned;
 }
 
+// Whether the call's chain holds more than its parameter copies: a call
+// that declared nothing has nothing of its own to give back there.
+bool HasLocals(const Symbol* chain) {
+  for (const Symbol* symbol = chain; symbol != nullptr; symbol = symbol->next) {
+    if (!symbol->isParam) return true;
+  }
+  return false;
+}
+
 bool EnterCallFrame(Interpreter& in) {
   if (in.ActiveCallCount() >= kMaxActiveCalls || !in.PushFrame(static_cast<int32_t>(in.currentLine), kCallMark)) {
     in.errorCode = kErrControlStackFull;
@@ -338,7 +347,7 @@ bool RunSubCall(Interpreter& in, Symbol* routine, int count, const Bind& bind, i
   Symbol* localFirst = in.CurrentChain();
   in.SetCurrentChain(in.scopeStack.RemoveLast());
   if (localFirst != in.CurrentChain()) {
-    if (localFirst != nullptr) in.FreeSymbols(localFirst, head != nullptr);
+    if (localFirst != nullptr && HasLocals(localFirst)) in.FreeSymbols(localFirst, head != nullptr);
     if (head != nullptr) {
       if (firstCopy != nullptr) firstCopy->prev = head;
       if (templatesLeft == nullptr || !in.KeepParameters(templatesLeft, head)) in.FreeSymbols(head, false);
