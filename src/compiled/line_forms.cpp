@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "compiled/kept_call.h"
 #include "compiled/kept_statement.h"
 #include "core/interpreter.h"
 #include "core/reference_mode.h"
@@ -31,6 +32,14 @@ void LineForms::Make(uint32_t index, Form& form) {
     context_.reset(new KeptContext{in_, frames_, scratch_, check_});
   }
   form.kept = KeptStatement::Make(*context_, in_.lineStarts[index]);
+  if (form.kept == nullptr) form.call = KeptImplicitCall::Make(*context_, in_.lineStarts[index]);
+}
+
+// A traced call line runs from its text: decoding looks its name up before
+// the line is traced.
+LineCache::Outcome LineForms::RunCall(const Form& form, ArgBlock* block) {
+  if (form.call == nullptr || in_.lineTracer != nullptr) return Outcome::kNotKept;
+  return form.call->Run(in_, block) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }
 
 // Inline in both ways in: the run loop's one step.
@@ -39,7 +48,7 @@ void LineForms::Make(uint32_t index, Form& form) {
   Form& form = forms_[index];
   if (!form.made) [[unlikely]] Make(index, form);
   const KeptStatement* kept = form.kept.get();
-  if (kept == nullptr) return Outcome::kNotKept;
+  if (kept == nullptr) return RunCall(form, block);
   if (in_.lineTracer != nullptr) [[unlikely]] in_.lineTracer->OnLine(in_.lineNumbers[index] + 1u);
   return kept->Run(in_, block, in_.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }

@@ -14,6 +14,7 @@ class Interpreter;
 namespace linerun::compiled {
 
 class KeptStatement;
+class KeptImplicitCall;
 struct KeptContext;
 
 class LineForms final : public LineCache {
@@ -28,9 +29,12 @@ class LineForms final : public LineCache {
   struct Form {
     bool made = false;
     std::unique_ptr<KeptStatement> kept;
+    // A line that calls a routine by its name alone, where `kept` is null.
+    std::unique_ptr<KeptImplicitCall> call;
   };
   [[gnu::cold, gnu::noinline]] void Make(uint32_t index, Form& form);
   Outcome RunKept(uint32_t index, ArgBlock* block);
+  Outcome RunCall(const Form& form, ArgBlock* block);
 
   Interpreter& in_;
   EvalFrames frames_;

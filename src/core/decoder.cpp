@@ -13,9 +13,6 @@ namespace {
 
 constexpr char kTokenChar = static_cast<char>(0xFF);
 constexpr char kConstRefChar = static_cast<char>(0xFE);
-// Room for the rewritten call line: token, line, terminator.
-constexpr int kCallLineSize = 255;
-
 
 // The operators an assignment's value is classified by.
 bool IsValueOperator(char c) {
@@ -140,8 +137,7 @@ int32_t Interpreter::DecodeLine(ArgBlock* block, char* line) {
   block->resultType = kNoResult;
   block->hints = nullptr;
   if (static_cast<unsigned char>(line[0]) == kTokenByte) return DecodeCommandLine(block, line);
-  char* wordEnd = line;
-  while (*wordEnd != '\0' && std::strchr(" =(\"\t", *wordEnd) == nullptr) ++wordEnd;
+  char* wordEnd = FirstWordEnd(line);
   char* equals = std::strchr(line, '=');
   if (equals == nullptr) return DecodeImplicitCall(block, line, wordEnd);
   return DecodeAssignment(block, line, equals);
@@ -285,8 +281,17 @@ int32_t Interpreter::DecodeImplicitCall(ArgBlock* block, char* line, char* wordE
   // slots, which the nested decode fills before this frame ends.
   char callLine[kCallLineSize];
   const int opcode = routine->isLibraryFunction ? Opcode::OP_CALL_LIBRARY_FUNCTION : Opcode::OP_CALL_SUB;
-  std::memcpy(callLine, MakeToken(opcode).c_str(), kTokenLength);
+  if (!WriteCallLine(line, wordEnd, opcode, callLine)) {
+    // Refused rather than cut, so that no argument is silently lost.
+    errorCode = kErrGeneral;
+    return 1;
+  }
+  return DecodeLine(block, callLine);
+}
 
+bool WriteCallLine(char* line, char* wordEnd, int opcode, char* callLine) {
+  std::memcpy(callLine, MakeToken(opcode).c_str(), kTokenLength);
+  const char saved = *wordEnd;
   char* rest = wordEnd;
   while (IsWhiteSpace(*rest)) ++rest;
   if (*rest == '(') {
@@ -299,17 +304,19 @@ int32_t Interpreter::DecodeImplicitCall(ArgBlock* block, char* line, char* wordE
   const bool fits = length <= static_cast<size_t>(kCallLineSize - kTokenLength - 1);
   if (fits) std::memcpy(callLine + kTokenLength, line, length + 1);
   *wordEnd = saved;
-  if (!fits) {
-    // Refused rather than cut, so that no argument is silently lost.
-    errorCode = kErrGeneral;
-    return 1;
-  }
+  if (!fits) return false;
   if (saved == '(') {
     char* last = callLine + kTokenLength + length - 1;
     while (last >= callLine + kTokenLength && IsWhiteSpace(*last)) --last;
     if (last >= callLine + kTokenLength && *last == ')') *last = ' ';
   }
-  return DecodeLine(block, callLine);
+  return true;
+}
+
+char* FirstWordEnd(char* line) {
+  char* wordEnd = line;
+  while (*wordEnd != '\0' && std::strchr(" =(\"\t", *wordEnd) == nullptr) ++wordEnd;
+  return wordEnd;
 }
 
 int32_t Interpreter::DecodeAssignment(ArgBlock* block, char* line, char* equals) {

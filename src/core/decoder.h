@@ -12,6 +12,17 @@ char* FindTopLevel(char* text, char c, bool countBrackets, bool countParens);
 // pass and calls inside expressions all ask here.
 int LineOpcode(const char* line);
 
+// Bytes a line rewritten as a call command may take, its terminator included.
+inline constexpr int kCallLineSize = 255;
+// A line that calls a routine by its name alone, `NAME args` (the name
+// ending at wordEnd), written as the line of the call command `opcode`
+// with the name as its first argument: what decoding the line decodes in
+// its place. False when it does not fit in kCallLineSize bytes. The line
+// is left as it was.
+bool WriteCallLine(char* line, char* wordEnd, int opcode, char* callLine);
+// Where a line's first word ends, as decoding finds it.
+char* FirstWordEnd(char* line);
+
 // Characters that make an argument an expression.
 bool IsOperatorChar(char c);
 

@@ -144,6 +144,15 @@ trace.bas:8:   RETURN
 trace.bas:5: END" "$err"
 LINERUN_TRACE=1 tool run trace.bas
 check "LINERUN_TRACE=1 traces" "trace.bas:2: x = 1" "$(head -n 1 err)"
+# A routine called by its name alone is traced once its name is found: a
+# name that names no routine stops the line before it is traced.
+printf 'DECLARE show(n: INT)\nDECLARE shadow()\nshadow\nEND\nSUB shadow\n  DIM k: INT\n  FOR k = 1 TO 2\n    IF k = 2 THEN DIM show: INT\n    show k\n  NEXT k\n  RETURN\nSUB show\n  RETURN\n' >shadowed.bas
+tool run shadowed.bas --trace
+check "implicit call traced" "shadowed.bas:9:     show k
+shadowed.bas:13:   RETURN
+shadowed.bas:10:   NEXT k
+shadowed.bas:8:     IF k = 2 THEN DIM show: INT
+Error" "$(printf '%s\n' "$err" | sed -n 7,11p)"
 
 echo "$failures failures"
 [ "$failures" -eq 0 ]
