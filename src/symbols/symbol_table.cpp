@@ -333,9 +333,8 @@ Symbol* Interpreter::FindSymbol(char* name, Symbol* list, bool allowCall) {
   memberCut.Restore();
   if (symbol == nullptr) return RunNameAsCommand(name, allowCall);
   if (memberPart == nullptr || symbol->type != USER_0) return symbol;
-  uint32_t handle;
-  std::memcpy(&handle, symbol->data, sizeof handle);
-  auto* head = static_cast<Symbol*>(handles_.Resolve(handle, HandleKind::Instance));
+  // A record parameter given no argument has no instance cell to read.
+  Symbol* head = InstanceAt(symbol->data);
   if (head == nullptr) {
     errorCode = kErrUnknownName;
     return nullptr;
