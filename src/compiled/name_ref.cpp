@@ -81,6 +81,16 @@ NameRef::~NameRef() = default;
 std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, const char* text) {
   const char* start = SkipBlanks(const_cast<char*>(text));
   if (!IsAsciiLetter(*start)) return nullptr;
+  // Members start after the first dot outside brackets, as the lookup cuts
+  // them off.
+  std::string whole(start);
+  if (const char* dot = FindTopLevel(whole.data(), '.', true, false)) {
+    const size_t at = static_cast<size_t>(dot - whole.data());
+    std::unique_ptr<NameRef> ref = Prepare(in, frames, whole.substr(0, at).c_str());
+    if (ref == nullptr || !PrepareMembers(in, whole, at + 1, ref->members_)) return nullptr;
+    ref->text_ = whole;
+    return ref;
+  }
   const char* nameEnd = start;
   while (IsNameChar(*nameEnd)) ++nameEnd;
   std::string name(start, nameEnd);
@@ -124,7 +134,22 @@ std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, c
   return ref;
 }
 
+// Plain member names, one after each dot to the end of the text.
+bool NameRef::PrepareMembers(Interpreter& in, const std::string& text, size_t from, std::vector<Member>& members) {
+  for (size_t at = from;;) {
+    size_t end = at;
+    if (end >= text.size() || !IsAsciiLetter(text[end])) return false;
+    while (end < text.size() && IsNameChar(text[end])) ++end;
+    members.push_back(Member{in.NameNumber(std::string_view(text).substr(at, end - at)), text.substr(at)});
+    if (end == text.size()) return true;
+    if (text[end] != '.') return false;
+    at = end + 1;
+  }
+}
+
 bool NameRef::runsCommands() const {
+  // A member the record lacks is run as a command, as the text lookup does.
+  if (!members_.empty()) return true;
   for (const IndexPart& part : parts_) {
     if (part.kind == IndexPart::Kind::kExpression && (part.expression == nullptr || part.expression->runsCommands())) {
       return true;
@@ -152,14 +177,38 @@ Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);
   in.Hold(symbol);
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
-  if (!symbol->hasBlock) return symbol;
-  if (parts_.empty()) {
-    symbol->data = symbol->base;
-    return symbol;
+  if (symbol->hasBlock) {
+    if (parts_.empty()) {
+      symbol->data = symbol->base;
+    } else if (!SelectElement(in, symbol)) {
+      in.NoteFailingName(text_.c_str());
+      return nullptr;
+    }
   }
-  if (SelectElement(in, symbol)) return symbol;
-  in.NoteFailingName(text_.c_str());
-  return nullptr;
+  return members_.empty() ? symbol : SelectMembers(in, symbol);
+}
+
+Symbol* NameRef::SelectMembers(Interpreter& in, Symbol* symbol) const {
+  for (const Member& member : members_) {
+    // What is not a record has no members: the lookup gives it as it is.
+    if (symbol->type != USER_0) return symbol;
+    Symbol* head = in.InstanceAt(symbol->data);
+    if (head == nullptr) {
+      in.errorCode = kErrUnknownName;
+      return nullptr;
+    }
+    Symbol* found = head;
+    while (found != nullptr && found->nameId != member.nameId) found = found->next;
+    if (found == nullptr) {
+      std::string rest = member.rest;
+      return in.FindSymbol(rest.data(), head, true);
+    }
+    in.Hold(found);
+    if (found->type == STRING && found->stride == 1) found->capacity = found->dims[0];
+    if (found->hasBlock) found->data = found->base;
+    symbol = found;
+  }
+  return symbol;
 }
 
 bool NameRef::SelectElement(Interpreter& in, Symbol* symbol) const {

@@ -36,7 +36,8 @@ struct IndexPart {
 };
 
 // A plain name (letters, digits, "_" and "$", starting with a letter) or
-// an element of one, NAME[i], NAME[i, j] or NAME[i, j, k]. Finding it does
+// an element of one, NAME[i], NAME[i, j] or NAME[i, j, k], with plain
+// member names after it or not (NAME.a, NAME[i].a.b). Finding it does
 // what FindSymbol does with its text: the same record from the same
 // chains, the same hold, element and capacity, the same errors and the
 // same failing name. Records carry their name's number, so the search
@@ -44,8 +45,9 @@ struct IndexPart {
 // (which runs a command of that name or reports the miss).
 class NameRef final : public NameSite {
  public:
-  // Null when the text is not such a name (a member, a pointer's target,
-  // a built-in record's name, an index with parentheses or quotes, ...):
+  // Null when the text is not such a name (a member with an index, a
+  // pointer's target, a built-in record's name, an index with parentheses
+  // or quotes, ...):
   // such a name is looked up from its text every time.
   static std::unique_ptr<NameRef> Prepare(Interpreter& in, EvalFrames& frames, const char* text);
   ~NameRef();
@@ -57,11 +59,11 @@ class NameRef final : public NameSite {
     // The common cases inline: a plain variable, found, held; a name
     // without an index, its string capacity and its data as a lookup
     // leaves them besides.
-    if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING) {
+    if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING && symbol->type != USER_0) {
       in.HoldFound(symbol);
       return symbol;
     }
-    if (symbol != nullptr && parts_.empty()) {
+    if (symbol != nullptr && parts_.empty() && members_.empty()) {
       in.HoldFound(symbol);
       if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
       if (symbol->hasBlock) symbol->data = symbol->base;
@@ -76,8 +78,10 @@ class NameRef final : public NameSite {
     return foundIn_ == epoch ? found_ : SearchChains(in, epoch);
   }
   const std::string& text() const { return text_; }
-  bool indexed() const { return !parts_.empty(); }
-  // Whether reading an index may run a command.
+  // With an index or a member: more than the record the search finds.
+  bool indexed() const { return !parts_.empty() || !members_.empty(); }
+  // Whether reading an index, or a member the record lacks, may run a
+  // command.
   bool runsCommands() const;
 
  private:
@@ -88,6 +92,18 @@ class NameRef final : public NameSite {
   // found, the string capacity, the array element selected.
   Symbol* Select(Interpreter& in, bool allowCall, Symbol* symbol) const;
   bool SelectElement(Interpreter& in, Symbol* symbol) const;
+  // The members named after the record, each in the instance of the one
+  // before, as the text lookup walks them.
+  Symbol* SelectMembers(Interpreter& in, Symbol* symbol) const;
+
+  // A member written after a record's name (NAME.member): its name's
+  // number, and the text from it on, which the text lookup is given in
+  // the instance where the member is missing.
+  struct Member {
+    uint32_t nameId;
+    std::string rest;
+  };
+  static bool PrepareMembers(Interpreter& in, const std::string& text, size_t from, std::vector<Member>& members);
 
   // The record the last search found, and the names' epoch it was found in.
   mutable Symbol* found_ = nullptr;
@@ -96,6 +112,7 @@ class NameRef final : public NameSite {
   std::string name_;  // the name alone
   uint32_t nameId_ = 0;
   std::vector<IndexPart> parts_;
+  std::vector<Member> members_;
 };
 
 // A lookup of a text FindSymbol may cut into: made on a private copy, as a

@@ -85,7 +85,7 @@ TEST_F(NameRefTest, FindsWhatTheTextLookupFinds) {
 }
 
 TEST_F(NameRefTest, LeavesOtherNamesToTheTextLookup) {
-  for (const char* text : {"#p", "r.member", "SYSTEM_STDOUT0", "decimal_prec", "1abc", "a[(1)]", "a[\"x\"]",
+  for (const char* text : {"#p", "r.m[1]", "r. m", "r.1", "r.", "r.m x", "#p.x", "SYSTEM_STDOUT0", "decimal_prec", "1abc", "a[(1)]", "a[\"x\"]",
                            "a[1,2,3,4]", "a[]", "a[1] x", "n x", "\xFF\xE0\xE1"}) {
     EXPECT_EQ(compiled::NameRef::Prepare(in_, frames_, text), nullptr) << text;
   }
