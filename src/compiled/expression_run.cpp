@@ -59,7 +59,7 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 // says which).
 [[gnu::always_inline]] inline bool ReadName(Interpreter& in, const NumberOperand& operand, double& number,
                                            Numeric& numeric) {
-  const Symbol* symbol = operand.name->Find(in, true);
+  const Symbol* symbol = operand.name->FindWithoutMembers(in, true);
   if (symbol == nullptr) {
     if (in.errorCode != 0) {
       numeric = Numeric::kFailed;

@@ -58,7 +58,7 @@ bool IndexPart::Read(Interpreter& in, int32_t& value) const {
       return ok;
     }
     case Kind::kName: {
-      Symbol* variable = name != nullptr ? name->Find(in, false) : FindFromText(in, text, false);
+      Symbol* variable = name != nullptr ? name->FindWithoutMembers(in, false) : FindFromText(in, text, false);
       if (variable == nullptr) return false;
       if (variable->type != INT) {
         in.errorCode = kErrWrongType;
@@ -126,6 +126,8 @@ std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, c
     } else {
       index.kind = IndexPart::Kind::kName;
       index.name = Prepare(in, frames, index.text.c_str());
+      // An index read from a member is left to the text lookup.
+      if (index.name != nullptr && !index.name->members_.empty()) index.name.reset();
     }
     ref->parts_.push_back(std::move(index));
     if (comma == nullptr) break;
@@ -172,6 +174,10 @@ Symbol* NameRef::SearchChains(Interpreter& in, uint64_t epoch) const {
 }
 
 void NameRef::CheckSearch(Interpreter& in, const Symbol* found) const { verify::CheckRecord(in, name_, found); }
+
+void NameRef::CheckWithoutMembers() const {
+  if (!members_.empty()) VerifyMismatch("a name with members read as one without: " + text_);
+}
 
 Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);

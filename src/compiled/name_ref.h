@@ -55,21 +55,14 @@ class NameRef final : public NameSite {
   Symbol* Find(Interpreter& in, bool allowCall) const override { return FindFrom(in, allowCall, Search(in)); }
   // The same, given what Search gave.
   Symbol* FindFrom(Interpreter& in, bool allowCall, Symbol* symbol) const {
-    if constexpr (kVerifyKeptForms) CheckSearch(in, symbol);
-    // The common cases inline: a plain variable, found, held; a name
-    // without an index, its string capacity and its data as a lookup
-    // leaves them besides.
-    if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING && symbol->type != USER_0) {
-      in.HoldFound(symbol);
-      return symbol;
-    }
-    if (symbol != nullptr && parts_.empty() && members_.empty()) {
-      in.HoldFound(symbol);
-      if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
-      if (symbol->hasBlock) symbol->data = symbol->base;
-      return symbol;
-    }
-    return Select(in, allowCall, symbol);
+    return FindFound<true>(in, allowCall, symbol);
+  }
+  // Find for a name written without members, as every name a group of
+  // numbers reads is (a member may run a command): a record is then given
+  // as found, one test fewer on the commonest path there is.
+  Symbol* FindWithoutMembers(Interpreter& in, bool allowCall) const {
+    if constexpr (kVerifyKeptForms) CheckWithoutMembers();
+    return FindFound<false>(in, allowCall, Search(in));
   }
   // The record a lookup of the bare name (no index) would reach, found
   // without any effect; null where only the text lookup can tell.
@@ -86,6 +79,26 @@ class NameRef final : public NameSite {
 
  private:
   NameRef() = default;
+  template <bool kMayHaveMembers>
+  Symbol* FindFound(Interpreter& in, bool allowCall, Symbol* symbol) const {
+    if constexpr (kVerifyKeptForms) CheckSearch(in, symbol);
+    // The common cases inline: a plain variable, found, held; a name
+    // without an index, its string capacity and its data as a lookup
+    // leaves them besides. A record's members are selected past it.
+    if (symbol != nullptr && !symbol->hasBlock && symbol->type != STRING &&
+        (!kMayHaveMembers || symbol->type != USER_0)) {
+      in.HoldFound(symbol);
+      return symbol;
+    }
+    if (symbol != nullptr && parts_.empty() && (!kMayHaveMembers || members_.empty())) {
+      in.HoldFound(symbol);
+      if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
+      if (symbol->hasBlock) symbol->data = symbol->base;
+      return symbol;
+    }
+    return Select(in, allowCall, symbol);
+  }
+  void CheckWithoutMembers() const;
   Symbol* SearchChains(Interpreter& in, uint64_t epoch) const;
   void CheckSearch(Interpreter& in, const Symbol* found) const;
   // The rest of a lookup past the search: the text lookup for a name not
