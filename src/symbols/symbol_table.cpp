@@ -99,8 +99,10 @@ Symbol* Interpreter::LinkNewSymbol(const char* name, TypeCode type, Symbol* list
     }
     last = topLevelNames_.tail();
   } else {
+    // Every record carries its name's number: the walk compares numbers.
+    const uint32_t nameId = nameIds_.Intern(name);
     for (Symbol* walked = last; walked != nullptr; walked = walked->next) {
-      if (NamesMatch(name, walked->name)) {
+      if (walked->nameId == nameId) {
         errorCode = kErrDuplicateName;
         return nullptr;
       }
