@@ -715,8 +715,9 @@ class Evaluation {
   }
 
   // A call run as its command is: its arguments written into a block of
-  // their own, then dispatched. Kept apart from the native path, which
-  // then needs none of this one's room.
+  // their own, then dispatched; a SUB given only whole numbers and plain
+  // names takes them without the block. Kept apart from the native path,
+  // which then needs none of this one's room.
   [[gnu::noinline]] bool DispatchCall(const CallCode& call, Operand& out, bool textStaysInScratch) {
     Symbol* routine = nullptr;
     if (call.named) {
@@ -726,7 +727,7 @@ class Evaluation {
       // Only where CALL's handler is the command's own (tests install others).
       if (!routine->isLibraryFunction && call.routineRef != nullptr &&
           in_.handlerTable[Opcode::OP_CALL_SUB] == &commands::CallSub && ReadSubArguments(call, arguments)) {
-        return CallSub(routine, arguments, static_cast<int>(call.arguments.size()), out, textStaysInScratch);
+        return CallSubDirectly(routine, arguments, static_cast<int>(call.arguments.size()), out, textStaysInScratch);
       }
     }
     BlockLease lease(in_);
@@ -802,7 +803,8 @@ class Evaluation {
     return true;
   }
 
-  bool CallSub(Symbol* routine, const SubArgument* arguments, int count, Operand& out, bool textStaysInScratch) {
+  bool CallSubDirectly(Symbol* routine, const SubArgument* arguments, int count, Operand& out,
+                       bool textStaysInScratch) {
     int32_t resultType = kNoResult;
     const bool done = CallSubWith(in_, routine, arguments, count, resultType);
     if (in_.errorCode != 0) return false;
