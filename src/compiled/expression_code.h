@@ -172,6 +172,10 @@ struct GroupCode {
   // operands in the order they are written, so names resolve in order.
   std::vector<NumberStep> program;
   std::vector<uint16_t> storedNumbers;  // the stored results it reads
+  // The program is one operand and one operator, each a literal or a plain
+  // name (n + 1, k < 2, i % 3): the commonest shape, worked out without the
+  // step loop (ComputePair).
+  bool pair = false;
   // The group before this one, a group of numbers whose one result only
   // this group reads, worked out inside this group's program where that
   // result is read (nothing before it there reads a name or applies an

@@ -21,6 +21,7 @@ namespace linerun::compiled {
 namespace {
 
 void ChooseStepCodes(std::vector<NumberStep>& program);
+bool IsPair(const std::vector<NumberStep>& program);
 
 using expr::IdentifierEnd;
 using expr::IsAsciiPunctuation;
@@ -116,6 +117,7 @@ bool Compiler::Compile(const char* text) {
       for (GroupCode& each : code_.groups) {
         ChooseStepCodes(each.program);
         ChooseStepCodes(each.fusedProgram);
+        each.pair = IsPair(each.program) && each.storedNumbers.empty();
       }
       const GroupCode& lastGroup = code_.groups.back();
       code_.oneNumericGroup = lastGroup.numeric && lastGroup.calls.empty() &&
@@ -505,6 +507,14 @@ bool Compiler::FuseInto(GroupCode& group, const GroupCode& before, const std::ve
 // or pushed) go the general way, and so does a step that ends an inner
 // group where an operator before it may have failed (it checks for that
 // error; +, - and * never fail).
+bool IsPair(const std::vector<NumberStep>& program) {
+  if (program.size() != 2) return false;
+  const StepCode first = program[0].code;
+  const StepCode second = program[1].code;
+  return (first == StepCode::kPushLiteral || first == StepCode::kPushName) &&
+         second >= StepCode::kAddLiteral && second <= StepCode::kApplyName;
+}
+
 void ChooseStepCodes(std::vector<NumberStep>& program) {
   bool mayHaveFailed = false;
   for (NumberStep& step : program) {

@@ -233,8 +233,35 @@ done:
   return Numeric::kDone;
 }
 
+// A pair's program (see GroupCode::pair) as ComputeProgram runs it: the
+// operand read, the operator's operand read, the operator applied, and its
+// error, if any, reported once both are read.
+Numeric ComputePair(Interpreter& in, const std::vector<NumberStep>& program, double& value) {
+  const NumberStep& first = program[0];
+  const NumberStep& second = program[1];
+  Numeric numeric = Numeric::kDone;
+  double left = first.operand.number;
+  if (first.code == StepCode::kPushName && !ReadName(in, first.operand, left, numeric)) return numeric;
+  double right = second.operand.number;
+  const bool onName = second.code >= StepCode::kAddName;
+  if (onName && !ReadName(in, second.operand, right, numeric)) return numeric;
+  uint8_t failed = 0;
+  double result;
+  switch (second.code) {
+    case StepCode::kAddLiteral: case StepCode::kAddName: result = left + right; break;
+    case StepCode::kSubLiteral: case StepCode::kSubName: result = left - right; break;
+    case StepCode::kMulLiteral: case StepCode::kMulName: result = left * right; break;
+    default: result = Apply(second.op, left, right, failed); break;
+  }
+  in.stringResult = 0;
+  if (failed != 0) return Fail(in, failed);
+  value = result;
+  return Numeric::kDone;
+}
+
 Numeric ComputeNumbers(Interpreter& in, const GroupCode& group, const Operand* stored, const Operand* calls,
                        double& value) {
+  if (group.pair) return ComputePair(in, group.program, value);
   return ComputeProgram(in, group.program, group.storedNumbers, stored, calls, value);
 }
 
