@@ -58,6 +58,15 @@ inline constexpr TypeInfo kTypes[kTypeCount] = {
 const char* TypeName(TypeCode type);
 // Bytes per element; 0 for the types that have no storage of their own.
 inline int ElementSize(TypeCode type) { return type < kTypeCount ? type_table::kTypes[type].elementSize : 0; }
+// The types a parameter passed by value holds a number of its own of.
+inline bool IsNumberByValue(TypeCode type) {
+  switch (type) {
+    case INT: case UINT: case WORD: case FLOAT: case DOUBLE: case INT64: case UINT64:
+      return true;
+    default:
+      return false;
+  }
+}
 // The printf-style format used when a value of the type is printed.
 const char* PrintFormat(TypeCode type);
 // The code of a type word, or -1 when the word names no built-in type.

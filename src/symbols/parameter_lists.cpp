@@ -23,18 +23,9 @@ namespace {
 // run's peak memory; past this many they go all the same.
 constexpr int32_t kMostKeptLists = 64;
 
-bool IsPlainNumber(TypeCode type) {
-  switch (type) {
-    case INT: case UINT: case WORD: case FLOAT: case DOUBLE: case INT64: case UINT64:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A template whose copies hold one number of their own.
 bool IsKeepableTemplate(const Symbol& original) {
-  return IsPlainNumber(original.type) && original.count == 1 && !original.hasBlock && !original.isBorrowed;
+  return IsNumberByValue(original.type) && original.count == 1 && !original.hasBlock && !original.isBorrowed;
 }
 
 // A copy nothing refers to any more, still as its template made it.

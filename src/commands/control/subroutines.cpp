@@ -50,6 +50,7 @@ bool IsOneOf(int type, std::initializer_list<int> types) {
 
 // Stores a value passed by value into a numeric parameter's own element.
 bool StoreByValue(Symbol* parameter, const ArgValue& value) {
+  if (!IsNumberByValue(parameter->type)) return false;
   const int from = value.type;
   const bool integer32 = IsOneOf(from, {INT, WORD, UINT});
   const bool floating = IsOneOf(from, {FLOAT, DOUBLE});
