@@ -10,20 +10,10 @@ ArgBlock* Interpreter::NewArgBlock(int n) {
   return block;
 }
 
-ArgBlock* Interpreter::AcquireArgBlock() {
-  if (!spareArgBlocks_.empty()) {
-    ArgBlock* block = spareArgBlocks_.back();
-    spareArgBlocks_.pop_back();
-    return block;
-  }
+ArgBlock* Interpreter::AllocateSpareArgBlock() {
   // Not NewArgBlock: a reset in the middle of a run would pull the line
   // table from under the run loop; the caller reports the shortage instead.
   return AllocateArgBlock(kMaxArgs);
-}
-
-void Interpreter::ReleaseArgBlock(ArgBlock* block) {
-  if (block == nullptr) return;
-  spareArgBlocks_.push_back(block);
 }
 
 }  // namespace linerun

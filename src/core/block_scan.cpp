@@ -72,7 +72,7 @@ void BlockEnds::Keep(uint32_t opener, BlockKind kind, int64_t end) {
   ends[opener] = end;
 }
 
-int64_t Interpreter::FindBlockEnd(uint32_t opener, BlockKind kind) const {
+int64_t Interpreter::FindBlockEndOnce(uint32_t opener, BlockKind kind) const {
   const int64_t kept = blockEnds_.Kept(opener, kind);
   if (kept != BlockEnds::kNotScanned) {
     if constexpr (kVerifyKeptForms) {

@@ -20,6 +20,7 @@
 #include "core/name_ids.h"
 #include "core/named_const_list.h"
 #include "core/opcodes.h"
+#include "core/verify_mismatch.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
 #include "core/symbol.h"
@@ -88,19 +89,40 @@ class Interpreter {
   // Blocks for lines decoded beside the run loop's own (calls in
   // expressions, subroutine bodies); reused so that calls allocate nothing
   // once warm. Null (errorCode untouched) when memory runs out.
-  ArgBlock* AcquireArgBlock();
-  void ReleaseArgBlock(ArgBlock* block);
+  ArgBlock* AcquireArgBlock() {
+    if (spareArgBlocks_.empty()) return AllocateSpareArgBlock();
+    ArgBlock* block = spareArgBlocks_.back();
+    spareArgBlocks_.pop_back();
+    return block;
+  }
+  void ReleaseArgBlock(ArgBlock* block) {
+    if (block != nullptr) spareArgBlocks_.push_back(block);
+  }
+  ArgBlock* AllocateSpareArgBlock();
   // The control stack: frames of a value and a marker, pushed value first.
   // Push fails (false) when the stack is full; Pop gives 0 when it is empty.
-  bool PushControl(int32_t entry);
-  int32_t PopControl();
+  bool PushControl(int32_t entry) {
+    if (controlStack == nullptr || controlTop >= kControlStackEntries) return false;
+    controlStack[controlTop++] = entry;
+    return true;
+  }
+  int32_t PopControl() {
+    if (controlStack == nullptr || controlTop == 0) return 0;
+    return controlStack[--controlTop];
+  }
   bool PushFrame(int32_t value, int32_t marker) { return PushControl(value) && PushControl(marker); }
   // The opcode of the line at index, or -1 when it carries no command token.
   int LineOpcodeAt(uint32_t index) const;
   // The line that ends the block of `kind` opened at line `opener`; -1 when
   // the program ends first, or a type body holds another TYPE. It depends
   // on the program text only, so a found end can be kept per line.
-  int64_t FindBlockEnd(uint32_t opener, BlockKind kind) const;
+  int64_t FindBlockEnd(uint32_t opener, BlockKind kind) const {
+    const int64_t kept = blockEnds_.Kept(opener, kind);
+    return kept != BlockEnds::kNotScanned && !kVerifyKeptForms ? kept : FindBlockEndOnce(opener, kind);
+  }
+  // FindBlockEnd's scan, kept; in the verify build, a kept end checked
+  // against the scan.
+  int64_t FindBlockEndOnce(uint32_t opener, BlockKind kind) const;
   // The scan FindBlockEnd keeps the answers of.
   int64_t ScanForBlockEnd(uint32_t opener, BlockKind kind) const;
 

@@ -209,7 +209,8 @@ bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned cha
   return true;
 }
 
-bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, double number) {
+bool StoreEvaluatedAnyType(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity,
+                           double number) {
   const TypeCode type = target->type;
   if (type == STRING) {
     if (!in.stringResult) return Refuse(in, kErrCannotStore);

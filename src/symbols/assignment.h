@@ -4,8 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "core/cell.h"
 #include "core/error_codes.h"
 #include "core/interpreter.h"
+#include "core/numbers.h"
 #include "core/types.h"
 
 namespace linerun {
@@ -24,8 +26,16 @@ bool StoreNumberLiteral(Interpreter& in, const char* literal, const LiteralReadi
 bool StoreFromSymbol(Interpreter& in, Symbol* from, Symbol* target, unsigned char* destination, int32_t capacity);
 // What an evaluated expression stores: its string result into a string
 // target, its number into a number or handle target, the pointer result
-// with its target into a POINTER.
-bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, double number);
+// with its target into a POINTER. The commonest, a number into an INT, in
+// line.
+bool StoreEvaluatedAnyType(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity,
+                           double number);
+inline bool StoreEvaluated(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity,
+                           double number) {
+  if (target->type != INT || in.stringResult) return StoreEvaluatedAnyType(in, target, destination, capacity, number);
+  PutValue(destination, TruncateToInt32(number));
+  return true;
+}
 // A string literal's text into a string or CHAR target.
 bool StoreText(Interpreter& in, Symbol* target, unsigned char* destination, int32_t capacity, const char* text);
 

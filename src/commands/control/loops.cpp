@@ -10,19 +10,6 @@
 #include "symbols/arg_value.h"
 
 namespace linerun {
-namespace {
-
-int32_t ReadCounter(const unsigned char* data) {
-  int32_t value;
-  std::memcpy(&value, data, sizeof value);
-  return value;
-}
-
-void WriteCounter(unsigned char* data, int32_t value) { std::memcpy(data, &value, sizeof value); }
-
-bool IsCounterType(TypeCode type) { return type == INT || type == UINT; }
-
-}  // namespace
 
 // FOR: the loop's whole state lives in its variable, so the body always runs
 // at least once and the end line decides whether to go round again.
@@ -63,27 +50,6 @@ ArgBlock* commands::BeginCountedLoop(Interpreter& in, ArgBlock* block) {
 
 ArgBlock* commands::EndCountedLoop(Interpreter& in, ArgBlock* block) {
   return StepCountedLoop(in, block, in.FindArg(block, 0, true));
-}
-
-ArgBlock* StepCountedLoop(Interpreter& in, ArgBlock* block, Symbol* counter) {
-  if (counter == nullptr) return nullptr;
-  if (!IsCounterType(counter->type) || counter->step == 0 || counter->data == nullptr) {
-    in.errorCode = kErrWrongType;
-    return nullptr;
-  }
-  const auto next = static_cast<int32_t>(static_cast<uint32_t>(ReadCounter(counter->data)) +
-                                         static_cast<uint32_t>(counter->step));
-  WriteCounter(counter->data, next);
-  const bool finished = (counter->step > 0 && next > counter->limit) ||
-                        (counter->step < 0 && next < counter->limit);
-  if (finished) {
-    counter->step = 0;
-    counter->limit = 0;
-    counter->line = 0;
-  } else {
-    in.currentLine = static_cast<uint32_t>(counter->line);
-  }
-  return block;
 }
 
 ArgBlock* commands::BeginWhileLoop(Interpreter& in, ArgBlock* block) {
