@@ -377,8 +377,14 @@ bool CallSubWith(Interpreter& in, Symbol* routine, const SubArgument* arguments,
   // What reading a number or a name from the block comes to.
   const auto bind = [&in, arguments](int i, Symbol* parameter, Symbol*& lender) {
     lender = nullptr;
-    ArgValue value{};
     const SubArgument& argument = arguments[i];
+    // The commonest binding, a whole number into an INT or DOUBLE of the
+    // parameter's own, as reading it and BindValue store it.
+    if (argument.name == nullptr && !parameter->hasBlock) {
+      if (parameter->type == INT) return PutValue(parameter->data, argument.number), true;
+      if (parameter->type == DOUBLE) return PutValue(parameter->data, static_cast<double>(argument.number)), true;
+    }
+    ArgValue value{};
     if (argument.name == nullptr) {
       ReadWholeNumberArgument(value, argument.number, WANT_ANY);
     } else {
