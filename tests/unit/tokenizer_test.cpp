@@ -197,6 +197,9 @@ TEST(Tokenizer, ByteOrderMarkAtTheStartIsDropped) {
   ExpectTokenizes({
       {"\xEF\xBB\xBFPRINT 1\n", Op(0) + " 1\n"},
       {"\xEF\xBB\xBF\n", "\n"},
+      // A file saved again by such an editor: every mark at the start goes,
+      // so that its listing tokenises back to the same text.
+      {"\xEF\xBB\xBF\xEF\xBB\xBFPRINT 1\n", Op(0) + " 1\n"},
       {"\xEF\xBB", "\xEF\xBB"},
       // Only at the very start of the file.
       {"x = 1\n\xEF\xBB\xBFPRINT 1", "x = 1\n\xEF\xBB\xBFPRINT 1"},

@@ -6,6 +6,7 @@
 
 #include "linerun/check_model.h"
 #include "linerun/lister.h"
+#include "linerun/source_chars.h"
 #include "linerun/tokenizer.h"
 #include "platform/platform.h"
 
@@ -28,7 +29,7 @@ constexpr const char* kCheckUsage =
     "the line and a caret on standard error. Exit status 1 when there is an error.\n";
 
 std::string_view SourceLineAt(std::string_view source, int number) {
-  if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
+  source = WithoutByteOrderMarks(source);
   size_t start = 0;
   for (int line = 1; line < number && start <= source.size(); ++line) {
     const size_t newline = source.find('\n', start);

@@ -1,6 +1,7 @@
 #include "linerun/check_model.h"
 
 #include "linerun/keywords.h"
+#include "linerun/source_chars.h"
 
 namespace linerun::tool::check {
 namespace {
@@ -58,7 +59,7 @@ SourceLine ReadLine(std::string_view text, int number) {
 }
 
 std::vector<SourceLine> ReadLines(std::string_view source) {
-  if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
+  source = WithoutByteOrderMarks(source);
   std::vector<SourceLine> lines;
   size_t start = 0;
   int number = 1;

@@ -1,6 +1,7 @@
 #include "linerun/program_input.h"
 
 #include "linerun/lister.h"
+#include "linerun/source_chars.h"
 #include "linerun/tokenizer.h"
 #include "platform/file_questions.h"
 #include "platform/platform.h"
@@ -36,8 +37,8 @@ std::string ProgramInput::ProgramText() const { return tokenized ? text : Tokeni
 
 std::vector<std::string> ProgramInput::SourceLines() const {
   std::vector<std::string> lines = SplitLines(tokenized ? List(text) : text);
-  // The tokeniser drops a byte-order mark: the first line is shown without it.
-  if (!tokenized && !lines.empty() && lines[0].starts_with("\xEF\xBB\xBF")) lines[0].erase(0, 3);
+  // The tokeniser drops byte-order marks: the first line is shown without them.
+  if (!tokenized && !lines.empty()) lines[0] = std::string(WithoutByteOrderMarks(lines[0]));
   return lines;
 }
 

@@ -29,4 +29,13 @@ inline size_t WordEnd(std::string_view text, size_t pos) {
   return pos;
 }
 
+// Editors on some systems start a UTF-8 file with a byte-order mark, and a
+// file saved again by one may start with more than one: none is part of
+// the program.
+inline std::string_view WithoutByteOrderMarks(std::string_view source) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  while (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+  return source;
+}
+
 }  // namespace linerun::tool

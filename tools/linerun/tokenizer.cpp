@@ -358,12 +358,8 @@ void TokenizeLine(std::string_view line, std::string& out) {
 
 }  // namespace
 
-// Editors on some systems start a UTF-8 file with a byte-order mark; it is
-// no part of the program.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 std::string Tokenize(std::string_view source) {
-  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+  source = WithoutByteOrderMarks(source);
   std::string out;
   out.reserve(source.size());
   size_t line_start = 0;
