@@ -20,10 +20,10 @@
 #include "core/name_ids.h"
 #include "core/named_const_list.h"
 #include "core/opcodes.h"
-#include "core/verify_mismatch.h"
 #include "core/scope_stack.h"
 #include "core/str_buf.h"
 #include "core/symbol.h"
+#include "core/verify_mismatch.h"
 
 namespace linerun {
 
@@ -289,22 +289,18 @@ class Interpreter {
   // them must see, and leaves before its caller goes on. RETURN gives its
   // frame back before it evaluates its value, so a call in that value nests
   // without holding a frame: the count keeps such recursion within the
-  // same 512 calls.
-  // The call also names its routine's parameter templates, so that it
-  // learns on leaving whether the routine was released while it ran (null
-  // then).
-  uint32_t ActiveCallCount() const { return activeCalls_; }
-  // A call whose parameter list ended the list's last call, with no name
-  // changed anywhere since, goes on with that call's epoch: the same
-  // records make its chain, and every other chain is as it was then.
+  // same 512 calls. A call also names its routine's parameter templates,
+  // and learns on leaving whether the routine was released while it ran
+  // (null then). A call whose parameter list ended the list's last call,
+  // with no name changed anywhere since, goes on with that call's epoch:
+  // the same records make its chain, and every other chain is as it was.
+  uint32_t ActiveCallCount() const { return static_cast<uint32_t>(activeCallList_.size()); }
   void EnterCall(Symbol* parameterHead, Symbol* templates) {
     activeCallList_.push_back(ActiveCall{parameterHead, templates, lookupEpoch_, nameChanges_});
     const bool unchanged = parameterHead != nullptr && parameterHead->endNameChanges == nameChanges_;
     lookupEpoch_ = unchanged ? parameterHead->endEpoch : ++lastLookupEpoch_;
-    ++activeCalls_;
   }
   Symbol* LeaveCall() {
-    --activeCalls_;
     const ActiveCall& call = activeCallList_.back();
     if (call.head != nullptr) {
       call.head->endEpoch = lookupEpoch_;
@@ -515,8 +511,6 @@ class Interpreter {
   void RegisterSymbol(Symbol* symbol);
   void ForgetSymbol(Symbol* symbol);
   void FreeSymbolStorage(Symbol* symbol);
-  // Calls active now (see ActiveCallCount).
-  uint32_t activeCalls_ = 0;
   // The active calls, innermost last: the head record of each one's
   // parameter copies and its routine's templates.
   struct ActiveCall {

@@ -40,7 +40,6 @@ int32_t Interpreter::Reset(const char* message) {
   ReleaseMemoryBlocks();
   activeCallList_.clear();
   NamesChanged();
-  activeCalls_ = 0;
   sysString = sysInt = sysFloat = sysDouble = sysPointer = sysInt64 = nullptr;
   FreeTypeDefs();
   namedConsts.Clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "core/types.h"
 
@@ -19,10 +20,10 @@ struct Symbol {
   uint32_t nameId;
   Symbol* prev;
   Symbol* next;
-  // SUB or library function: head of its parameter list. A parameter
-  // list's head record: the first copy of the list its routine keeps for
-  // the next call (see Interpreter::KeepParameters), each kept head linking
-  // the next the same way.
+  // SUB or library function: head of its parameter list. On the head of a
+  // routine's parameter templates: the first list of copies the routine
+  // keeps for its next calls (see Interpreter::KeepParameters), each kept
+  // list's head linking the next the same way.
   Symbol* params;
   Symbol* target;  // POINTER: the symbol pointed at
   TypeCode type;
@@ -79,6 +80,18 @@ struct Symbol {
   uint64_t endEpoch;
   uint64_t endNameChanges;
 };
+
+// What a parameter copy takes from its template beside its name, type and
+// storage.
+inline void CopyTemplateFields(Symbol& copy, const Symbol& original) {
+  copy.capacity = original.capacity;
+  copy.stride = original.stride;
+  copy.packing = original.packing;
+  copy.isBorrowed = original.isBorrowed;
+  copy.isParam = original.isParam;
+  std::memcpy(copy.dims, original.dims, sizeof copy.dims);
+  copy.hasBlock = original.hasBlock;
+}
 
 // Copies where one pointer points to another.
 inline void CopyPointerTarget(Symbol& to, const Symbol& from) {

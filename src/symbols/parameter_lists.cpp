@@ -58,13 +58,7 @@ void ResetCopy(Symbol& copy, const Symbol& original) {
   copy.data = storage;
   copy.storageBytes = storageBytes;
   copy.count = 1;
-  copy.capacity = original.capacity;
-  copy.stride = original.stride;
-  copy.packing = original.packing;
-  copy.isBorrowed = original.isBorrowed;
-  copy.isParam = original.isParam;
-  std::memcpy(copy.dims, original.dims, sizeof copy.dims);
-  copy.hasBlock = original.hasBlock;
+  CopyTemplateFields(copy, original);
 }
 
 }  // namespace

@@ -62,12 +62,8 @@ void Interpreter::FreeSymbols(Symbol* first, bool stopAtParam) {
   for (Symbol* symbol = last; symbol != nullptr;) {
     Symbol* previous = symbol->prev;
     if (stopAtParam && symbol->isParam) {
-      // The locals freed before it have changed the names already; a call
-      // without locals changes nothing here.
-      if (symbol->next != nullptr) {
-        symbol->next = nullptr;
-        NamesChanged();
-      }
+      symbol->next = nullptr;
+      NamesChanged();
       return;
     }
     FreeSymbolStorage(symbol);

@@ -192,13 +192,7 @@ Symbol* CopyParameterTemplates(Interpreter& in, const Symbol* routine, Symbol*& 
     Symbol* copy = in.CopyParameter(*original, last);
     if (copy == nullptr) return head->next;
     last = copy;
-    copy->capacity = original->capacity;
-    copy->stride = original->stride;
-    copy->packing = original->packing;
-    copy->isBorrowed = original->isBorrowed;
-    copy->isParam = original->isParam;
-    std::memcpy(copy->dims, original->dims, sizeof copy->dims);
-    copy->hasBlock = original->hasBlock;
+    CopyTemplateFields(*copy, *original);
   }
   return head->next;
 }
