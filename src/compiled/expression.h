@@ -38,6 +38,7 @@ class Expression final : public ExpressionSite {
  private:
   explicit Expression(std::unique_ptr<ExpressionCode> code, EvalFrames& frames);
   double EvaluateCompiled(Interpreter& in) const;
+  double EvaluateLoneName(Interpreter& in) const;
   std::unique_ptr<ExpressionCode> code_;
   EvalFrames* frames_;
 };

@@ -126,6 +126,12 @@ bool Compiler::Compile(const char* text) {
       code_.lastLoneCall = LastIsLoneCall();
       code_.oneCall = OnlyOneCall();
       code_.oneNativeCall = code_.oneCall && OnlyNames(*code_.groups.back().operands[0].call);
+      if (code_.singleName && code_.groups.size() == 1) {
+        const GroupCode& only = code_.groups.back();
+        const OperandCode& operand = only.operands[only.parts[0].first];
+        code_.loneName = operand.name.get();
+        code_.loneNameNegated = operand.negated;
+      }
       return true;
     }
     if (!StoreResults(open, close, group)) return false;

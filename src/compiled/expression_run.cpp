@@ -877,9 +877,15 @@ class Evaluation {
     value = 0;
     const GroupCode& group = code_.groups.back();
     const OperandCode& code = group.operands[group.parts[0].first];
+    return ResolveFoundName(code, FindName(code), value);
+  }
+
+ public:
+  // The same, once the name's lookup gave `symbol`.
+  bool ResolveFoundName(const OperandCode& code, const Symbol* symbol, double& value) {
+    value = 0;
     Operand& name = frame_.results.items[0];
     name.negated = code.negated;
-    const Symbol* symbol = FindName(code);
     if (symbol == nullptr) {
       in_.stringResult = 0;
       return in_.errorCode == 0;
@@ -897,6 +903,7 @@ class Evaluation {
     return true;
   }
 
+ private:
   bool CallLabel(const std::string& text, Operand& out) {
     ArgBlock* block = in_.nestedArgs;
     if (block == nullptr) return Fail(kErrGeneral);
@@ -922,8 +929,35 @@ double Expression::Evaluate(Interpreter& in) const {
   return EvaluateCompiled(in);
 }
 
+// The expression is one name: a variable of a number type is read as the
+// evaluator reads it, without a frame; anything else (a text, a character,
+// a routine to run) is resolved in one, from the record already found.
+double Expression::EvaluateLoneName(Interpreter& in) const {
+  const Symbol* symbol = code_->loneName->Find(in, true);
+  if (symbol == nullptr) return 0;
+  if (symbol->type != STRING && symbol->type != CHAR && symbol->type != LABEL_0) {
+    const double number = expr::NumberOf(*symbol);
+    return code_->loneNameNegated ? -number : number;
+  }
+  EvalFrame* frame = frames_->Enter();
+  if (frame == nullptr) {
+    in.errorCode = kErrNoMemory;
+    return 0;
+  }
+  double value = 0;
+  const GroupCode& group = code_->groups.back();
+  const bool ok = Evaluation(in, *frame, *code_).ResolveFoundName(group.operands[group.parts[0].first], symbol, value);
+  frames_->Leave();
+  if (!ok) {
+    in.stringResult = 0;
+    return 0;
+  }
+  return value;
+}
+
 double Expression::EvaluateCompiled(Interpreter& in) const {
   in.stringResult = 0;
+  if (code_->loneName != nullptr) return EvaluateLoneName(in);
   // One group of numbers alone needs no frame: nothing is stored.
   const GroupCode& last = code_->groups.back();
   if (code_->oneNumericGroup && !last.heldText) {

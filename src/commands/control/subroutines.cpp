@@ -252,6 +252,24 @@ bool BindValue(Interpreter& in, const ArgValue& value, Symbol* parameter, Symbol
   }
 }
 
+// The commonest binding of a variable, an INT or a DOUBLE of its own into
+// a parameter of its own that takes it as it is or as a DOUBLE, stored as
+// reading the variable and BindValue store it; false for every other case,
+// which goes that way.
+bool BindPlainNumber(const Symbol* variable, Symbol* parameter) {
+  if (variable->hasBlock || parameter->hasBlock || variable->data == nullptr) return false;
+  if (variable->type == INT) {
+    const int32_t number = GetValue<int32_t>(variable->data);
+    if (parameter->type == INT) return PutValue(parameter->data, number), true;
+    if (parameter->type == DOUBLE) return PutValue(parameter->data, static_cast<double>(number)), true;
+    return false;
+  }
+  if (variable->type == DOUBLE && parameter->type == DOUBLE) {
+    return PutValue(parameter->data, GetValue<double>(variable->data)), true;
+  }
+  return false;
+}
+
 bool BindArgument(Interpreter& in, ArgBlock* block, int index, Symbol* parameter, Symbol*& lender) {
   lender = nullptr;
   ArgValue value;
@@ -387,6 +405,7 @@ bool CallSubWith(Interpreter& in, Symbol* routine, const SubArgument* arguments,
         if (in.errorCode == 0) in.errorCode = kErrGeneral;
         return false;
       }
+      if (BindPlainNumber(symbol, parameter)) return true;
       in.ReadSymbolValue(value, symbol, WANT_ANY);
     }
     return in.AcceptArgValue(value, WANT_ANY) && BindValue(in, value, parameter, lender);
