@@ -15,10 +15,11 @@ namespace {
 
 class KeptSelect final : public KeptHandler {
  public:
-  KeptSelect(KeptContext& context, const KeptDecode& decode) : context_(context) {
+  KeptSelect(KeptContext& context, const KeptDecode& decode, const char* text) : context_(context) {
     char selector[kCaseTestSize];
     CopyText(selector, decode.argCount() > 0 ? decode.slot(0) : "", kCaseTestSize - 1);
     selector_ = selector;
+    ListAhead(text);
   }
 
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
@@ -26,7 +27,26 @@ class KeptSelect final : public KeptHandler {
     return RunSelect(in, block, tests, &cases_);
   }
 
+  bool closed() const override { return closed_; }
+
  private:
+  // A selection on a program line has its cases listed and their tests
+  // made as it is kept, rather than as its run first meets them (nothing
+  // of that has an effect): when every test is compiled and runs no
+  // command, nothing can release what the selection finds while it runs.
+  void ListAhead(const char* text) {
+    Interpreter& in = context_.in;
+    if (context_.line < 0 || in.lineStarts[context_.line] != text) return;
+    if (!ListSelectCases(in, static_cast<uint32_t>(context_.line), cases_)) return;
+    bool closed = true;
+    for (const CaseLine& line : cases_.lines) {
+      if (line.kind != CaseLine::Kind::kCase) continue;
+      const Test& test = TestOf(in, line.index);
+      closed = closed && test != nullptr && !test->runsCommands();
+    }
+    closed_ = closed;
+  }
+
   // One case line's test; null when "selector=case" is too long for its
   // slot, which stops the run when that case is tested.
   using Test = std::unique_ptr<ExpressionOrText>;
@@ -68,12 +88,13 @@ class KeptSelect final : public KeptHandler {
   // A selection has few cases: searched in the order they were first met.
   mutable std::vector<std::pair<uint32_t, Test>> tests_;
   mutable CaseLines cases_;
+  bool closed_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<KeptHandler> MakeKeptSelect(KeptContext& context, const KeptDecode& decode, char*) {
-  return std::make_unique<KeptSelect>(context, decode);
+std::unique_ptr<KeptHandler> MakeKeptSelect(KeptContext& context, const KeptDecode& decode, char* text) {
+  return std::make_unique<KeptSelect>(context, decode, text);
 }
 
 }  // namespace linerun::compiled

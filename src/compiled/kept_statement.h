@@ -24,6 +24,9 @@ struct KeptContext {
   ArgBlock* scratch;
   // A second block of their own, for the verify build's checks.
   ArgBlock* check;
+  // The program line whose form is being made (-1 when none is): a
+  // statement of a single-line IF is made from a copy of its text.
+  int64_t line = -1;
 };
 
 class KeptStatement {

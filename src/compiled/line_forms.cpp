@@ -31,7 +31,9 @@ void LineForms::Make(uint32_t index, Form& form) {
     if (scratch_ == nullptr || check_ == nullptr) return;
     context_.reset(new KeptContext{in_, frames_, scratch_, check_});
   }
+  context_->line = index;
   form.kept = KeptStatement::Make(*context_, in_.lineStarts[index]);
+  context_->line = -1;
   if (form.kept == nullptr) form.call = KeptImplicitCall::Make(*context_, in_.lineStarts[index]);
 }
 

@@ -508,7 +508,11 @@ class Interpreter {
   // Symbols alive now, by serial number (see Symbol::serial).
   std::unordered_map<uint32_t, Symbol*> liveSymbols_;
   uint32_t nextSerial_ = 0;
-  void RegisterSymbol(Symbol* symbol);
+  void RegisterSymbol(Symbol* symbol) {
+    // Serial 0 means "no target"; wrapping past it would revive old serials.
+    if (nextSerial_ == UINT32_MAX) nextSerial_ = 0;
+    symbol->serial = ++nextSerial_;
+  }
   void ForgetSymbol(Symbol* symbol);
   void FreeSymbolStorage(Symbol* symbol);
   // The active calls, innermost last: the head record of each one's

@@ -54,7 +54,12 @@ void ResetCopy(Symbol& copy, const Symbol& original) {
   copy.type = original.type;
   copy.prev = prev;
   copy.next = next;
-  ZeroFill(storage, storageBytes);
+  // A number's element, 8 bytes at most, in line; a call would cost more.
+  if (storageBytes <= sizeof(uint64_t)) {
+    for (uint32_t i = 0; i < storageBytes; ++i) storage[i] = 0;
+  } else {
+    ZeroFill(storage, storageBytes);
+  }
   copy.data = storage;
   copy.storageBytes = storageBytes;
   copy.count = 1;

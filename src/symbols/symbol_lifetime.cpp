@@ -14,12 +14,6 @@ constexpr int kMaxInstanceNesting = 64;
 
 }  // namespace
 
-void Interpreter::RegisterSymbol(Symbol* symbol) {
-  // Serial 0 means "no target"; wrapping past it would revive old serials.
-  if (nextSerial_ == UINT32_MAX) nextSerial_ = 0;
-  symbol->serial = ++nextSerial_;
-}
-
 // A record enters the table of live serials when a pointer first points at
 // it, not when it is made: most records (every parameter of every call)
 // are never pointed at, and a pointer can only hold the serial of a record

@@ -166,6 +166,14 @@ void ListCaseLines(const Interpreter& in, uint32_t selectLine, int64_t end, std:
 
 }  // namespace
 
+bool ListSelectCases(const Interpreter& in, uint32_t selectLine, CaseLines& cases) {
+  const int64_t end = in.FindBlockEnd(selectLine, BlockKind::kSelect);
+  if (end < 0) return false;
+  ListCaseLines(in, selectLine, end, cases.lines);
+  cases.selectLine = selectLine;
+  return true;
+}
+
 ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests, CaseLines* kept) {
   const int64_t end = in.FindBlockEnd(in.currentLine, BlockKind::kSelect);
   if (end < 0) {

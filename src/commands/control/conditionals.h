@@ -68,6 +68,10 @@ struct CaseLines {
   int64_t selectLine = -1;  // the SELECT line they were listed for
   std::vector<CaseLine> lines;
 };
+// Lists the case lines of the selection on line `selectLine` into `cases`
+// ahead of its run, as its run lists them; false (nothing listed) when it
+// has no end.
+bool ListSelectCases(const Interpreter& in, uint32_t selectLine, CaseLines& cases);
 // Runs the SELECT on the current line; `kept`, when given, keeps its case
 // lines from one run to the next.
 ArgBlock* RunSelect(Interpreter& in, ArgBlock* block, CaseTests& tests, CaseLines* kept = nullptr);
