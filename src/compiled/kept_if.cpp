@@ -27,15 +27,17 @@ class KeptIf final : public KeptHandler {
     }
     Keep(context, read.whenTrue, trueBranch_, text_.whenTrue);
     Keep(context, read.whenFalse, falseBranch_, text_.whenFalse);
+    closed_ = condition_ != nullptr && !condition_->runsCommands() &&
+              (!text_.singleLine || (Closed(text_.whenTrue, trueBranch_) && Closed(text_.whenFalse, falseBranch_)));
   }
 
   ArgBlock* Run(Interpreter& in, ArgBlock* block, char*) const override {
     Parts parts(*this);
     return RunIf(in, block, text_, parts);
   }
-  // A block IF whose condition runs no command; a single-line IF runs a
-  // statement of its own.
-  bool closed() const override { return !text_.singleLine && condition_ != nullptr && !condition_->runsCommands(); }
+  // An IF whose condition runs no command, and whose statements, on a
+  // single line, are kept and take no holds themselves.
+  bool closed() const override { return closed_; }
 
  private:
   class Parts final : public IfParts {
@@ -49,7 +51,9 @@ class KeptIf final : public KeptHandler {
       char copy[kStatementSize];
       std::memcpy(copy, branch.text.c_str(), branch.text.size() + 1);
       if (branch.kept == nullptr) return in.RunText(copy, block, {.dropOwnHolds = true});
-      return branch.kept->Run(in, block, copy, true);
+      // A closed IF took no holds: the holds there are now are the
+      // enclosing command's (a call's lent variables), which stay.
+      return branch.kept->Run(in, block, copy, !owner_.closed_);
     }
 
    private:
@@ -68,10 +72,18 @@ class KeptIf final : public KeptHandler {
     kept.text = branch.text;
   }
 
+  // A statement that runs nothing (none, too long, empty), or one kept
+  // whose handler takes no holds.
+  static bool Closed(const IfText::Statement& statement, const KeptBranch& branch) {
+    if (!statement.present || !statement.fits || statement.text.empty()) return true;
+    return branch.kept != nullptr && branch.kept->closed();
+  }
+
   IfText text_;
   std::unique_ptr<ExpressionOrText> condition_;
   KeptBranch trueBranch_;
   KeptBranch falseBranch_;
+  bool closed_ = false;
 };
 
 }  // namespace

@@ -53,6 +53,9 @@ class KeptStatement {
     return in.Dispatch(block);
   }
 
+  // Whether its handler takes no holds (see KeptHandler::closed).
+  bool closed() const { return closed_; }
+
  private:
   // The verify build's check of the decode against the text's.
   void Check(Interpreter& in, char* text) const;
