@@ -182,6 +182,22 @@ void NameRef::CheckWithoutMembers() const {
 Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);
   in.Hold(symbol);
+  // The commonest element, one index into an array of numbers, selected
+  // in line as SelectIndexedElement selects it.
+  if (symbol->hasBlock && symbol->type != STRING && parts_.size() == 1 && members_.empty()) {
+    int32_t index = 0;
+    if (!parts_[0].Read(in, index)) {
+      in.NoteFailingName(text_.c_str());
+      return nullptr;
+    }
+    if (index < 0 || index >= symbol->dims[0]) {
+      in.errorCode = kErrIndexRange;
+      in.NoteFailingName(text_.c_str());
+      return nullptr;
+    }
+    symbol->data = symbol->base + static_cast<int64_t>(index) * ElementSize(symbol->type);
+    return symbol;
+  }
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
   if (symbol->hasBlock) {
     if (parts_.empty()) {
