@@ -21,6 +21,7 @@ LineForms::~LineForms() {
 void LineForms::Prepare(uint32_t lineCount) {
   forms_.clear();
   forms_.resize(lineCount);
+  formCount_ = lineCount;
 }
 
 void LineForms::Make(uint32_t index, Form& form) {
@@ -44,24 +45,29 @@ LineCache::Outcome LineForms::RunCall(const Form& form, ArgBlock* block) {
   return form.call->Run(in_, block) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }
 
-// Inline in both ways in: the run loop's one step.
-[[gnu::always_inline]] inline LineCache::Outcome LineForms::RunKept(uint32_t index, ArgBlock* block) {
-  if (index >= forms_.size()) [[unlikely]] return Outcome::kNotKept;
+// Inline in both ways in: the run loop's one step. `in` is in_, taken
+// into a register by the caller, which a line's run cannot change.
+[[gnu::always_inline]] inline LineCache::Outcome LineForms::RunKept(Interpreter& in, uint32_t index, ArgBlock* block) {
+  if (index >= formCount_) [[unlikely]] return Outcome::kNotKept;
   Form& form = forms_[index];
-  if (!form.made) [[unlikely]] Make(index, form);
   const KeptStatement* kept = form.kept.get();
-  if (kept == nullptr) return RunCall(form, block);
-  if (in_.lineTracer != nullptr) [[unlikely]] in_.lineTracer->OnLine(in_.lineNumbers[index] + 1u);
-  return kept->Run(in_, block, in_.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
+  if (kept == nullptr) [[unlikely]] {
+    if (!form.made) Make(index, form);
+    kept = form.kept.get();
+    if (kept == nullptr) return RunCall(form, block);
+  }
+  if (in.lineTracer != nullptr) [[unlikely]] in.lineTracer->OnLine(in.lineNumbers[index] + 1u);
+  return kept->Run(in, block, in.lineStarts[index], false) != nullptr ? Outcome::kRan : Outcome::kStopped;
 }
 
-LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) { return RunKept(index, block); }
+LineCache::Outcome LineForms::Run(uint32_t index, ArgBlock* block) { return RunKept(in_, index, block); }
 
 LineCache::Outcome LineForms::RunLines(ArgBlock* block) {
-  while (in_.currentLine < in_.lineCount) {
-    const Outcome outcome = RunKept(in_.currentLine, block);
+  Interpreter& in = in_;
+  while (in.currentLine < in.lineCount) {
+    const Outcome outcome = RunKept(in, in.currentLine, block);
     if (outcome != Outcome::kRan) return outcome;
-    ++in_.currentLine;
+    ++in.currentLine;
   }
   return Outcome::kRan;
 }

@@ -33,12 +33,14 @@ class LineForms final : public LineCache {
     std::unique_ptr<KeptImplicitCall> call;
   };
   [[gnu::cold, gnu::noinline]] void Make(uint32_t index, Form& form);
-  Outcome RunKept(uint32_t index, ArgBlock* block);
+  Outcome RunKept(Interpreter& in, uint32_t index, ArgBlock* block);
   Outcome RunCall(const Form& form, ArgBlock* block);
 
   Interpreter& in_;
   EvalFrames frames_;
   std::vector<Form> forms_;
+  // forms_.size(), which the run loop compares with for every line.
+  uint32_t formCount_ = 0;
   ArgBlock* scratch_ = nullptr;
   ArgBlock* check_ = nullptr;
   std::unique_ptr<KeptContext> context_;
