@@ -7,6 +7,7 @@
 #include "compiled/expression.h"
 #include "compiled/kept_statement.h"
 #include "compiled/name_ref.h"
+#include "core/cell.h"
 #include "core/command_handlers.h"
 #include "core/decoder.h"
 #include "core/interpreter.h"
@@ -89,7 +90,11 @@ class KeptAssign final : public KeptHandler {
         if (in.errorCode != 0) return false;
         return StoreEvaluated(in, target, destination, capacity, number);
       }
-      case ARG_NUMBER: return StoreNumberLiteral(in, source_.c_str(), &readings_, target, destination);
+      case ARG_NUMBER:
+        // The commonest, a number into an INT, as StoreNumberLiteral stores
+        // it (the verify build checks the readings there).
+        if (target->type == INT && !kVerifyKeptForms) return PutValue(destination, readings_.whole), true;
+        return StoreNumberLiteral(in, source_.c_str(), &readings_, target, destination);
       case ARG_NAME: {
         Symbol* from = name_->Find(in, true);
         if (from == nullptr) {

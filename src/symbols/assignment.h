@@ -68,9 +68,8 @@ bool AssignValues(Interpreter& in, Symbol* target, int values, Store store) {
   int64_t blockEnd = 0;
   if (target->hasBlock) {
     blockEnd = isString ? target->stride : step;
-    for (int32_t dimension : target->dims) {
-      if (dimension != 0) blockEnd *= dimension;
-    }
+    // A dimension of 0 is one the array does not have.
+    for (int32_t dimension : target->dims) blockEnd *= dimension != 0 ? dimension : 1;
   }
   for (int k = 1; k <= values; ++k) {
     unsigned char* destination = first + (k - 1) * step;
