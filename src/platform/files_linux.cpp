@@ -55,9 +55,12 @@ const char* ModeText(OpenMode mode, bool binary) {
   return "re";
 }
 
+// Streams are used by the one thread that runs the program, so bytes are
+// read without the stream's lock, which costs more than the read.
+
 // A CR read from a text stream: with the LF after it, one line end.
 int TranslateCarriageReturn(std::FILE* file) {
-  const int next = std::getc(file);
+  const int next = getc_unlocked(file);
   if (next == '\n') return '\n';
   if (next != EOF) std::ungetc(next, file);
   return '\r';
@@ -122,7 +125,7 @@ int ReadByte(Stream* stream) {
   std::FILE* file = AsFile(stream);
   if (file == nullptr) return -1;
   SwitchToReading(file);
-  const int c = std::getc(file);
+  const int c = getc_unlocked(file);
   return c == EOF ? -1 : c;
 }
 
@@ -134,7 +137,7 @@ int ReadTextChar(Stream* stream) {
   std::FILE* file = AsFile(stream);
   if (file == nullptr) return -1;
   SwitchToReading(file);
-  const int c = std::getc(file);
+  const int c = getc_unlocked(file);
   if (c == EOF) return -1;
   return c == '\r' ? TranslateCarriageReturn(file) : c;
 }
@@ -145,7 +148,7 @@ size_t ReadTextLine(Stream* stream, char* buffer, size_t maxChars) {
   SwitchToReading(file);
   size_t count = 0;
   while (count < maxChars) {
-    int c = std::getc(file);
+    int c = getc_unlocked(file);
     if (c == EOF) break;
     if (c == '\r') c = TranslateCarriageReturn(file);
     buffer[count++] = static_cast<char>(c);

@@ -1,5 +1,6 @@
 // Printing values and reading lines.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -52,6 +53,17 @@ void AppendFormatted(std::string& out, const char* format, ...) {
   AppendText(out, wide.data(), static_cast<size_t>(written));
 }
 
+// A whole number in decimal, as "%d", "%u", "%lld" and "%llu" print it,
+// then `after` if it is not '\0': without the format's parsing, which
+// costs several times the conversion.
+template <typename Whole>
+void AppendWhole(std::string& out, Whole number, char after) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits - 1, number).ptr;
+  if (after != '\0') *end++ = after;
+  AppendText(out, digits, static_cast<size_t>(end - digits));
+}
+
 bool IsWhole(double value) {
   double whole;
   return std::modf(value, &whole) == 0.0;
@@ -64,13 +76,11 @@ void AppendPrintedValue(const ArgValue& value, int32_t decimals, std::string& ou
       if (value.text != nullptr) AppendText(out, value.text, std::strlen(value.text));
       break;
     case CHAR: AppendFormatted(out, "%c", value.charValue); break;
-    case INT: AppendFormatted(out, "%d ", value.intValue); break;
-    case WORD: AppendFormatted(out, "%d", value.intValue); break;
-    case UINT: AppendFormatted(out, "%u ", static_cast<uint32_t>(value.intValue)); break;
-    case INT64: AppendFormatted(out, "%lld ", static_cast<long long>(value.int64Value)); break;
-    case UINT64:
-      AppendFormatted(out, "%llu ", static_cast<unsigned long long>(value.int64Value));
-      break;
+    case INT: AppendWhole(out, value.intValue, ' '); break;
+    case WORD: AppendWhole(out, value.intValue, '\0'); break;
+    case UINT: AppendWhole(out, static_cast<uint32_t>(value.intValue), ' '); break;
+    case INT64: AppendWhole(out, static_cast<long long>(value.int64Value), ' '); break;
+    case UINT64: AppendWhole(out, static_cast<unsigned long long>(value.int64Value), ' '); break;
     case FLOAT:
     case DOUBLE:
       if (std::isnan(value.doubleValue)) {
@@ -79,7 +89,7 @@ void AppendPrintedValue(const ArgValue& value, int32_t decimals, std::string& ou
       } else if (!IsWhole(value.doubleValue)) {
         AppendFormatted(out, " %.*f", decimals, value.doubleValue);
       } else if (std::fabs(value.doubleValue) < 9223372036854775808.0) {
-        AppendFormatted(out, "%lld ", static_cast<long long>(value.int64Value));
+        AppendWhole(out, static_cast<long long>(value.int64Value), ' ');
       } else {
         // Whole numbers beyond the 64-bit range (and infinities) print whole.
         AppendFormatted(out, "%.0f ", value.doubleValue);
