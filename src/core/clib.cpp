@@ -6,6 +6,23 @@
 namespace linerun {
 
 int32_t Strtol32(const char* text, char** end, int base) {
+  // The commonest text, a sign or none and at most nine decimal digits, is
+  // read here: the value strtoll gives, without its locale and its checks.
+  // A leading 0 in base 0 (octal, hexadecimal) and longer numbers go there.
+  if (base == 10 || base == 0) {
+    const char* at = text;
+    const bool negative = *at == '-';
+    if (negative || *at == '+') ++at;
+    if ((*at >= '1' && *at <= '9') || (base == 10 && *at == '0')) {
+      int32_t magnitude = 0;
+      int digits = 0;
+      for (; digits < 9 && *at >= '0' && *at <= '9'; ++digits, ++at) magnitude = magnitude * 10 + (*at - '0');
+      if (*at < '0' || *at > '9') {
+        if (end != nullptr) *end = const_cast<char*>(at);
+        return negative ? -magnitude : magnitude;
+      }
+    }
+  }
   const long long value = std::strtoll(text, end, base);
   if (value > INT32_MAX) return INT32_MAX;
   if (value < INT32_MIN) return INT32_MIN;
