@@ -39,6 +39,7 @@ class Expression final : public ExpressionSite {
   explicit Expression(std::unique_ptr<ExpressionCode> code, EvalFrames& frames);
   double EvaluateCompiled(Interpreter& in) const;
   double EvaluateLoneName(Interpreter& in) const;
+  [[gnu::noinline]] double EvaluateInFrame(Interpreter& in) const;
   std::unique_ptr<ExpressionCode> code_;
   EvalFrames* frames_;
 };

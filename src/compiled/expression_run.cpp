@@ -90,13 +90,9 @@ inline bool ReadNumber(Interpreter& in, const NumberOperand& operand, const Oper
   return true;
 }
 
-// The common operators inline, the rest by the operator table's function.
-inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
-  // The commonest tested one by one: a shared jump table guesses badly
-  // when a group's operators differ from step to step.
-  if (op == '+') return left + right;
-  if (op == '*') return left * right;
-  if (op == '-') return left - right;
+// An operator other than +, - and *, which have step codes of their own:
+// the common ones inline, the rest by the operator table's function.
+inline double ApplyOther(uint8_t op, double left, double right, uint8_t& failed) {
   switch (op) {
     case '/': return expr::Divide(left, right, failed);
     case '%': return expr::Remainder(left, right, failed);
@@ -107,6 +103,16 @@ inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
     case expr::kOpGreaterEqual: return left >= right ? 1.0 : 0.0;
     default: return expr::ApplyNumericOperator(op, left, right, failed);
   }
+}
+
+// Any operator.
+inline double Apply(uint8_t op, double left, double right, uint8_t& failed) {
+  // The commonest tested one by one: a shared jump table guesses badly
+  // when a group's operators differ from step to step.
+  if (op == '+') return left + right;
+  if (op == '*') return left * right;
+  if (op == '-') return left - right;
+  return ApplyOther(op, left, right, failed);
 }
 
 // A group of numbers alone, run as its postfix program: the operands are
@@ -198,13 +204,13 @@ mulName:
 applyTop:
   right = top;
   top = stack[--depth];
-  goto apply;
+  goto applyOther;
 applyLiteral:
   right = step->operand.number;
-  goto apply;
+  goto applyOther;
 applyName:
   if (!ReadName(in, step->operand, right, numeric)) return numeric;
-  goto apply;
+  goto applyOther;
 general:
   if (step->op == 0) {
     if (!ReadNumber(in, step->operand, stored, calls, read, numeric)) return numeric;
@@ -218,12 +224,18 @@ general:
     right = top;
     top = stack[--depth];
   }
-apply:
   failed = 0;
   top = Apply(step->op, top, right, failed);
   if (error == 0) error = failed;
   // (An inner group ends on an operator: one of one operand has none.)
   if (error != 0 && step->endsInnerGroup) return Fail(in, error);
+  LINERUN_NEXT_STEP();
+// The codes of the operators other than +, - and *, which cannot end an
+// inner group when they may fail (such a step is a general one).
+applyOther:
+  failed = 0;
+  top = ApplyOther(step->op, top, right, failed);
+  if (error == 0) error = failed;
   LINERUN_NEXT_STEP();
 #undef LINERUN_NEXT_STEP
 done:
@@ -251,7 +263,7 @@ Numeric ComputePair(Interpreter& in, const std::vector<NumberStep>& program, dou
     case StepCode::kAddLiteral: case StepCode::kAddName: result = left + right; break;
     case StepCode::kSubLiteral: case StepCode::kSubName: result = left - right; break;
     case StepCode::kMulLiteral: case StepCode::kMulName: result = left * right; break;
-    default: result = Apply(second.op, left, right, failed); break;
+    default: result = ApplyOther(second.op, left, right, failed); break;
   }
   in.stringResult = 0;
   if (failed != 0) return Fail(in, failed);
@@ -968,6 +980,12 @@ double Expression::EvaluateCompiled(Interpreter& in) const {
       case Numeric::kNotNumbers: last.heldText = true; break;
     }
   }
+  return EvaluateInFrame(in);
+}
+
+// Apart from the groups of numbers alone, which then save no more
+// registers than they use.
+double Expression::EvaluateInFrame(Interpreter& in) const {
   // One text function given names and constants: no frame, and its text
   // result stays where it left it.
   if (code_->oneNativeCall) {
