@@ -50,10 +50,7 @@ class KeptAssign final : public KeptHandler {
     // A target that is not there yet is made by the handler, from the text:
     // nothing has been done that it would do again.
     Symbol* found = target_->Search(in);
-    if (found == nullptr || !stores_) {
-      decode_.WriteInto(block, text);
-      return commands::Assign(in, block);
-    }
+    if (found == nullptr || !stores_) return RunFromText(in, block, text);
     Symbol* target = target_->FindFrom(in, true, found);
     // Found, but its index failed: the handler stops with that error.
     if (target == nullptr) return nullptr;
@@ -64,6 +61,13 @@ class KeptAssign final : public KeptHandler {
   }
 
  private:
+  // Apart from the kept path, which then saves no more registers than it
+  // uses.
+  [[gnu::noinline]] ArgBlock* RunFromText(Interpreter& in, ArgBlock* block, char* text) const {
+    decode_.WriteInto(block, text);
+    return commands::Assign(in, block);
+  }
+
   bool closed() const override {
     if (target_->runsCommands() || !Stores()) return false;
     switch (kind_) {
@@ -95,21 +99,26 @@ class KeptAssign final : public KeptHandler {
         // it (the verify build checks the readings there).
         if (target->type == INT && !kVerifyKeptForms) return PutValue(destination, readings_.whole), true;
         return StoreNumberLiteral(in, source_.c_str(), &readings_, target, destination);
-      case ARG_NAME: {
-        Symbol* from = name_->Find(in, true);
-        if (from == nullptr) {
-          if (in.errorCode == 0) in.errorCode = kErrGeneral;
-          return false;
-        }
-        return StoreFromSymbol(in, from, target, destination, capacity);
-      }
-      default:
-        if (!literalCloses_) {
-          in.errorCode = kErrGeneral;
-          return false;
-        }
-        return StoreText(in, target, destination, capacity, literal_.c_str());
+      default: return StoreNameOrText(in, target, destination, capacity);
     }
+  }
+
+  // A variable's value or a string literal, apart as RunFromText is.
+  [[gnu::noinline]] bool StoreNameOrText(Interpreter& in, Symbol* target, unsigned char* destination,
+                                         int32_t capacity) const {
+    if (kind_ == ARG_NAME) {
+      Symbol* from = name_->Find(in, true);
+      if (from == nullptr) {
+        if (in.errorCode == 0) in.errorCode = kErrGeneral;
+        return false;
+      }
+      return StoreFromSymbol(in, from, target, destination, capacity);
+    }
+    if (!literalCloses_) {
+      in.errorCode = kErrGeneral;
+      return false;
+    }
+    return StoreText(in, target, destination, capacity, literal_.c_str());
   }
 
   const KeptDecode& decode_;
