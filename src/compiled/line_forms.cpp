@@ -5,6 +5,7 @@
 #include "compiled/kept_call.h"
 #include "compiled/kept_statement.h"
 #include "core/interpreter.h"
+#include "core/opcodes.h"
 #include "core/reference_mode.h"
 
 namespace linerun::compiled {
@@ -68,6 +69,19 @@ LineCache::Outcome LineForms::RunLines(ArgBlock* block) {
     const Outcome outcome = RunKept(in, in.currentLine, block);
     if (outcome != Outcome::kRan) return outcome;
     ++in.currentLine;
+  }
+  return Outcome::kRan;
+}
+
+LineCache::Outcome LineForms::RunBody(ArgBlock* body, bool& returned) {
+  Interpreter& in = in_;
+  while (in.currentLine < in.lineCount) {
+    const uint32_t index = in.currentLine;
+    const Outcome outcome = RunKept(in, index, body);
+    if (outcome != Outcome::kRan) return outcome;
+    returned = in.lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
+    ++in.currentLine;
+    if (returned) return Outcome::kRan;
   }
   return Outcome::kRan;
 }

@@ -24,6 +24,7 @@ class LineForms final : public LineCache {
   void Prepare(uint32_t lineCount) override;
   Outcome Run(uint32_t index, ArgBlock* block) override;
   Outcome RunLines(ArgBlock* block) override;
+  Outcome RunBody(ArgBlock* body, bool& returned) override;
 
  private:
   struct Form {

@@ -166,6 +166,11 @@ class Interpreter {
     }
     return RunLineAsText(index, block);
   }
+  // A call's body run by the kept forms of its lines (see
+  // LineCache::RunBody); kNotKept without them.
+  LineCache::Outcome RunKeptBody(ArgBlock* body, bool& returned) {
+    return lineCache_ != nullptr ? lineCache_->RunBody(body, returned) : LineCache::Outcome::kNotKept;
+  }
   // Program line `index` decoded into block: 0, or 1 with errorCode set.
   int32_t DecodeLineAt(uint32_t index, ArgBlock* block);
   // Program line `index` from its text, without tracing it: what a kept

@@ -47,6 +47,10 @@ class LineCache {
   // currentLine at the first line not kept, kStopped with currentLine at the
   // line that stopped the run, kRan when the run went past the last line.
   virtual Outcome RunLines(ArgBlock* block) = 0;
+  // The same for the body of a call, into `body`, until a line that ran is
+  // a RETURN: kRan with `returned` set and currentLine past that line, or
+  // without it when the run went past the last line.
+  virtual Outcome RunBody(ArgBlock* body, bool& returned) = 0;
 };
 
 }  // namespace linerun

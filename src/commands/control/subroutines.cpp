@@ -287,8 +287,12 @@ bool RunCallBody(Interpreter& in, int32_t& resultType) {
   bool returned = false;
   bool stopped = false;
   while (in.currentLine < in.lineCount && !stopped && !returned) {
+    // The kept lines in a loop of the forms' own, which hands back a line
+    // it does not keep, or the one that stopped.
+    const LineCache::Outcome outcome = in.RunKeptBody(body, returned);
+    if (outcome == LineCache::Outcome::kRan) break;
     const uint32_t index = in.currentLine;
-    stopped = in.RunLine(index, body) == nullptr;
+    stopped = outcome == LineCache::Outcome::kStopped || in.RunLineAsText(index, body) == nullptr;
     // An emptied line leaves the block as it was: only a line that ran
     // can be the RETURN.
     returned = !stopped && in.lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
