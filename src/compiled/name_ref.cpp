@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <new>
 
 #include "compiled/expression.h"
 #include "compiled/verify.h"
@@ -160,7 +161,26 @@ bool NameRef::runsCommands() const {
   return false;
 }
 
+// An epoch stands for one state of the chains, and once a record joins or
+// leaves one, no earlier epoch is current again: what a search found in an
+// epoch is what it finds whenever that epoch is current. A call of a
+// recursive routine goes on with the epoch of its depth, so each depth's
+// find is kept apart from the others'.
 Symbol* NameRef::SearchChains(Interpreter& in, uint64_t epoch) const {
+  if (earlier_ != nullptr) {
+    const size_t way = epoch % kEarlierFinds;
+    if (earlier_->epochs[way] == epoch) {
+      found_ = earlier_->found[way];
+      foundIn_ = epoch;
+      return found_;
+    }
+  }
+  return SearchEveryChain(in, epoch);
+}
+
+Symbol* NameRef::SearchEveryChain(Interpreter& in, uint64_t epoch) const {
+  if (earlier_ == nullptr && foundIn_ != 0) earlier_.reset(new (std::nothrow) EarlierFinds);
+  const size_t way = epoch % kEarlierFinds;
   Symbol* found = nullptr;
   if (in.scopeStack.Count() != 0) {
     for (Symbol* symbol = in.CurrentChain(); symbol != nullptr && found == nullptr; symbol = symbol->next) {
@@ -168,6 +188,10 @@ Symbol* NameRef::SearchChains(Interpreter& in, uint64_t epoch) const {
     }
   }
   if (found == nullptr) found = in.FindTopLevelName(nameId_);
+  if (earlier_ != nullptr) {
+    earlier_->epochs[way] = epoch;
+    earlier_->found[way] = found;
+  }
   found_ = found;
   foundIn_ = epoch;
   return found;

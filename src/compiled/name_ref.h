@@ -100,6 +100,7 @@ class NameRef final : public NameSite {
   }
   void CheckWithoutMembers() const;
   Symbol* SearchChains(Interpreter& in, uint64_t epoch) const;
+  [[gnu::noinline]] Symbol* SearchEveryChain(Interpreter& in, uint64_t epoch) const;
   void CheckSearch(Interpreter& in, const Symbol* found) const;
   // The rest of a lookup past the search: the text lookup for a name not
   // found, the string capacity, the array element selected.
@@ -121,6 +122,14 @@ class NameRef final : public NameSite {
   // The record the last search found, and the names' epoch it was found in.
   mutable Symbol* found_ = nullptr;
   mutable uint64_t foundIn_ = 0;
+  // What searches in earlier epochs found, by epoch (see SearchChains):
+  // made once the name is searched in a second epoch.
+  static constexpr size_t kEarlierFinds = 8;
+  struct EarlierFinds {
+    uint64_t epochs[kEarlierFinds] = {};
+    Symbol* found[kEarlierFinds] = {};
+  };
+  mutable std::unique_ptr<EarlierFinds> earlier_;
   std::string text_;  // what FindSymbol would be given, leading blanks skipped
   std::string name_;  // the name alone
   uint32_t nameId_ = 0;
