@@ -59,6 +59,11 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 // says which).
 [[gnu::always_inline]] inline bool ReadName(Interpreter& in, const NumberOperand& operand, double& number,
                                            Numeric& numeric) {
+  if (const Symbol* plain = operand.name->FindPlainInt(in)) {
+    number = expr::NumberOf(*plain);
+    if (operand.negated) number = -number;
+    return true;
+  }
   const Symbol* symbol = operand.name->FindWithoutMembers(in, true);
   if (symbol == nullptr) {
     if (in.errorCode != 0) {

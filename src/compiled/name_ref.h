@@ -64,6 +64,18 @@ class NameRef final : public NameSite {
     if constexpr (kVerifyKeptForms) CheckWithoutMembers();
     return FindFound<false>(in, allowCall, Search(in));
   }
+  // The commonest find of all, a plain INT variable: found and held as
+  // FindWithoutMembers finds it; null, having done nothing, for any other.
+  const Symbol* FindPlainInt(Interpreter& in) const {
+    Symbol* symbol = Search(in);
+    if (symbol == nullptr || symbol->type != INT || symbol->hasBlock) return nullptr;
+    if constexpr (kVerifyKeptForms) {
+      CheckWithoutMembers();
+      CheckSearch(in, symbol);
+    }
+    in.HoldFound(symbol);
+    return symbol;
+  }
   // The record a lookup of the bare name (no index) would reach, found
   // without any effect; null where only the text lookup can tell.
   Symbol* Search(Interpreter& in) const {
