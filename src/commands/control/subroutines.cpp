@@ -252,19 +252,21 @@ bool BindValue(Interpreter& in, const ArgValue& value, Symbol* parameter, Symbol
   }
 }
 
-// The commonest binding of a variable, an INT or a DOUBLE of its own into
-// a parameter of its own that takes it as it is or as a DOUBLE, stored as
-// reading the variable and BindValue store it; false for every other case,
-// which goes that way.
+// The commonest bindings, stored as reading the argument and BindValue
+// store it; false for every other case, which goes that way. A whole
+// number into an INT or DOUBLE parameter of its own:
+bool BindWholeNumber(Symbol* parameter, int32_t number) {
+  if (parameter->hasBlock) return false;
+  if (parameter->type == INT) return PutValue(parameter->data, number), true;
+  if (parameter->type == DOUBLE) return PutValue(parameter->data, static_cast<double>(number)), true;
+  return false;
+}
+
+// An INT variable of its own the same way, or a DOUBLE one into a DOUBLE.
 bool BindPlainNumber(const Symbol* variable, Symbol* parameter) {
-  if (variable->hasBlock || parameter->hasBlock || variable->data == nullptr) return false;
-  if (variable->type == INT) {
-    const int32_t number = GetValue<int32_t>(variable->data);
-    if (parameter->type == INT) return PutValue(parameter->data, number), true;
-    if (parameter->type == DOUBLE) return PutValue(parameter->data, static_cast<double>(number)), true;
-    return false;
-  }
-  if (variable->type == DOUBLE && parameter->type == DOUBLE) {
+  if (variable->hasBlock || variable->data == nullptr) return false;
+  if (variable->type == INT) return BindWholeNumber(parameter, GetValue<int32_t>(variable->data));
+  if (variable->type == DOUBLE && parameter->type == DOUBLE && !parameter->hasBlock) {
     return PutValue(parameter->data, GetValue<double>(variable->data)), true;
   }
   return false;
@@ -394,12 +396,7 @@ bool CallSubWith(Interpreter& in, Symbol* routine, const SubArgument* arguments,
   const auto bind = [&in, arguments](int i, Symbol* parameter, Symbol*& lender) {
     lender = nullptr;
     const SubArgument& argument = arguments[i];
-    // The commonest binding, a whole number into an INT or DOUBLE of the
-    // parameter's own, as reading it and BindValue store it.
-    if (argument.name == nullptr && !parameter->hasBlock) {
-      if (parameter->type == INT) return PutValue(parameter->data, argument.number), true;
-      if (parameter->type == DOUBLE) return PutValue(parameter->data, static_cast<double>(argument.number)), true;
-    }
+    if (argument.name == nullptr && BindWholeNumber(parameter, argument.number)) return true;
     ArgValue value{};
     if (argument.name == nullptr) {
       ReadWholeNumberArgument(value, argument.number, WANT_ANY);
