@@ -59,12 +59,13 @@ Numeric Fail(Interpreter& in, uint8_t error) {
 // says which).
 [[gnu::always_inline]] inline bool ReadName(Interpreter& in, const NumberOperand& operand, double& number,
                                            Numeric& numeric) {
-  if (const Symbol* plain = operand.name->FindPlainInt(in)) {
+  Symbol* const searched = operand.name->Search(in);
+  if (const Symbol* plain = operand.name->FindPlainInt(in, searched)) {
     number = expr::NumberOf(*plain);
     if (operand.negated) number = -number;
     return true;
   }
-  const Symbol* symbol = operand.name->FindWithoutMembers(in, true);
+  const Symbol* symbol = operand.name->FindWithoutMembersFrom(in, true, searched);
   if (symbol == nullptr) {
     if (in.errorCode != 0) {
       numeric = Numeric::kFailed;

@@ -54,7 +54,7 @@ class KeptAssign final : public KeptHandler {
     Symbol* target = target_->FindFrom(in, true, found);
     // Found, but its index failed: the handler stops with that error.
     if (target == nullptr) return nullptr;
-    if (kind_ == ARG_EXPRESSION && target->type == INT && !target->hasBlock && !target->isConst &&
+    if (target->type == INT && kind_ == ARG_EXPRESSION && !target->hasBlock && !target->isConst &&
         target->data != nullptr) {
       return StoreIntoPlainInt(in, target) ? block : nullptr;
     }

@@ -90,6 +90,7 @@ std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, c
     std::unique_ptr<NameRef> ref = Prepare(in, frames, whole.substr(0, at).c_str());
     if (ref == nullptr || !PrepareMembers(in, whole, at + 1, ref->members_)) return nullptr;
     ref->text_ = whole;
+    ref->oneIndex_ = false;
     return ref;
   }
   const char* nameEnd = start;
@@ -134,6 +135,7 @@ std::unique_ptr<NameRef> NameRef::Prepare(Interpreter& in, EvalFrames& frames, c
     if (comma == nullptr) break;
     part = comma + 1;
   }
+  ref->oneIndex_ = ref->parts_.size() == 1;
   return ref;
 }
 
@@ -206,22 +208,6 @@ void NameRef::CheckWithoutMembers() const {
 Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
   if (symbol == nullptr) return FindFromText(in, text_, allowCall);
   in.Hold(symbol);
-  // The commonest element, one index into an array of numbers, selected
-  // in line as SelectIndexedElement selects it.
-  if (symbol->hasBlock && symbol->type != STRING && parts_.size() == 1 && members_.empty()) {
-    int32_t index = 0;
-    if (!parts_[0].Read(in, index)) {
-      in.NoteFailingName(text_.c_str());
-      return nullptr;
-    }
-    if (index < 0 || index >= symbol->dims[0]) {
-      in.errorCode = kErrIndexRange;
-      in.NoteFailingName(text_.c_str());
-      return nullptr;
-    }
-    symbol->data = symbol->base + static_cast<int64_t>(index) * ElementSize(symbol->type);
-    return symbol;
-  }
   if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
   if (symbol->hasBlock) {
     if (parts_.empty()) {
@@ -232,6 +218,24 @@ Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
     }
   }
   return members_.empty() ? symbol : SelectMembers(in, symbol);
+}
+
+// The commonest element, one index into an array of numbers: Select's
+// work for it, with the index checked as SelectIndexedElement checks it.
+Symbol* NameRef::SelectOne(Interpreter& in, Symbol* symbol) const {
+  in.Hold(symbol);
+  int32_t index = 0;
+  if (!parts_[0].Read(in, index)) {
+    in.NoteFailingName(text_.c_str());
+    return nullptr;
+  }
+  if (index < 0 || index >= symbol->dims[0]) {
+    in.errorCode = kErrIndexRange;
+    in.NoteFailingName(text_.c_str());
+    return nullptr;
+  }
+  symbol->data = symbol->base + static_cast<int64_t>(index) * ElementSize(symbol->type);
+  return symbol;
 }
 
 Symbol* NameRef::SelectMembers(Interpreter& in, Symbol* symbol) const {

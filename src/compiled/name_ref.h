@@ -61,13 +61,17 @@ class NameRef final : public NameSite {
   // numbers reads is (a member may run a command): a record is then given
   // as found, one test fewer on the commonest path there is.
   Symbol* FindWithoutMembers(Interpreter& in, bool allowCall) const {
-    if constexpr (kVerifyKeptForms) CheckWithoutMembers();
-    return FindFound<false>(in, allowCall, Search(in));
+    return FindWithoutMembersFrom(in, allowCall, Search(in));
   }
-  // The commonest find of all, a plain INT variable: found and held as
-  // FindWithoutMembers finds it; null, having done nothing, for any other.
-  const Symbol* FindPlainInt(Interpreter& in) const {
-    Symbol* symbol = Search(in);
+  // The same, given what Search gave.
+  Symbol* FindWithoutMembersFrom(Interpreter& in, bool allowCall, Symbol* symbol) const {
+    if constexpr (kVerifyKeptForms) CheckWithoutMembers();
+    return FindFound<false>(in, allowCall, symbol);
+  }
+  // The commonest find of all, given what Search gave: a plain INT
+  // variable, found and held as FindWithoutMembers finds it; null, having
+  // done nothing, for any other.
+  const Symbol* FindPlainInt(Interpreter& in, Symbol* symbol) const {
     if (symbol == nullptr || symbol->type != INT || symbol->hasBlock) return nullptr;
     if constexpr (kVerifyKeptForms) {
       CheckWithoutMembers();
@@ -102,6 +106,7 @@ class NameRef final : public NameSite {
       in.HoldFound(symbol);
       return symbol;
     }
+    if (symbol != nullptr && oneIndex_ && symbol->hasBlock && symbol->type != STRING) return SelectOne(in, symbol);
     if (symbol != nullptr && parts_.empty() && (!kMayHaveMembers || members_.empty())) {
       in.HoldFound(symbol);
       if (symbol->type == STRING && symbol->stride == 1) symbol->capacity = symbol->dims[0];
@@ -117,6 +122,7 @@ class NameRef final : public NameSite {
   // The rest of a lookup past the search: the text lookup for a name not
   // found, the string capacity, the array element selected.
   Symbol* Select(Interpreter& in, bool allowCall, Symbol* symbol) const;
+  Symbol* SelectOne(Interpreter& in, Symbol* symbol) const;
   bool SelectElement(Interpreter& in, Symbol* symbol) const;
   // The members named after the record, each in the instance of the one
   // before, as the text lookup walks them.
@@ -147,6 +153,8 @@ class NameRef final : public NameSite {
   uint32_t nameId_ = 0;
   std::vector<IndexPart> parts_;
   std::vector<Member> members_;
+  // One index and no members: the element Select selects in line.
+  bool oneIndex_ = false;
 };
 
 // A lookup of a text FindSymbol may cut into: made on a private copy, as a
