@@ -201,8 +201,7 @@ struct ExpressionCode {
   bool singleName = false;
   // The whole expression is that one name, in one group, with its lookup
   // prepared: a variable's number is read without a frame.
-  const NameRef* loneName = nullptr;
-  bool loneNameNegated = false;
+  const OperandCode* loneName = nullptr;
   // The whole expression is one group of numbers alone, or two with the
   // first worked out inside the last, reading no stored result: it needs
   // no frame.

@@ -129,8 +129,7 @@ bool Compiler::Compile(const char* text) {
       if (code_.singleName && code_.groups.size() == 1) {
         const GroupCode& only = code_.groups.back();
         const OperandCode& operand = only.operands[only.parts[0].first];
-        code_.loneName = operand.name.get();
-        code_.loneNameNegated = operand.negated;
+        if (operand.name != nullptr) code_.loneName = &operand;
       }
       return true;
     }

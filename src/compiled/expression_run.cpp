@@ -938,6 +938,26 @@ class Evaluation {
   double finalValue_ = 0;
 };
 
+// `work(evaluation, value)` in a frame of its own: the expression's value,
+// or 0 when it fails (no string result then).
+template <typename Work>
+double InFrame(Interpreter& in, EvalFrames& frames, const ExpressionCode& code, Work work) {
+  EvalFrame* frame = frames.Enter();
+  if (frame == nullptr) {
+    in.errorCode = kErrNoMemory;
+    return 0;
+  }
+  double value = 0;
+  Evaluation evaluation(in, *frame, code);
+  const bool ok = work(evaluation, value);
+  frames.Leave();
+  if (!ok) {
+    in.stringResult = 0;
+    return 0;
+  }
+  return value;
+}
+
 }  // namespace
 
 double Expression::Evaluate(Interpreter& in) const {
@@ -951,26 +971,16 @@ double Expression::Evaluate(Interpreter& in) const {
 // evaluator reads it, without a frame; anything else (a text, a character,
 // a routine to run) is resolved in one, from the record already found.
 double Expression::EvaluateLoneName(Interpreter& in) const {
-  const Symbol* symbol = code_->loneName->Find(in, true);
+  const OperandCode& name = *code_->loneName;
+  const Symbol* symbol = name.name->Find(in, true);
   if (symbol == nullptr) return 0;
   if (symbol->type != STRING && symbol->type != CHAR && symbol->type != LABEL_0) {
     const double number = expr::NumberOf(*symbol);
-    return code_->loneNameNegated ? -number : number;
+    return name.negated ? -number : number;
   }
-  EvalFrame* frame = frames_->Enter();
-  if (frame == nullptr) {
-    in.errorCode = kErrNoMemory;
-    return 0;
-  }
-  double value = 0;
-  const GroupCode& group = code_->groups.back();
-  const bool ok = Evaluation(in, *frame, *code_).ResolveFoundName(group.operands[group.parts[0].first], symbol, value);
-  frames_->Leave();
-  if (!ok) {
-    in.stringResult = 0;
-    return 0;
-  }
-  return value;
+  return InFrame(in, *frames_, *code_, [&](Evaluation& evaluation, double& value) {
+    return evaluation.ResolveFoundName(name, symbol, value);
+  });
 }
 
 double Expression::EvaluateCompiled(Interpreter& in) const {
@@ -1007,19 +1017,7 @@ double Expression::EvaluateInFrame(Interpreter& in) const {
       case NativeOutcome::kNotNative: break;
     }
   }
-  EvalFrame* frame = frames_->Enter();
-  if (frame == nullptr) {
-    in.errorCode = kErrNoMemory;
-    return 0;
-  }
-  double value = 0;
-  const bool ok = Evaluation(in, *frame, *code_).Run(value);
-  frames_->Leave();
-  if (!ok) {
-    in.stringResult = 0;
-    return 0;
-  }
-  return value;
+  return InFrame(in, *frames_, *code_, [](Evaluation& evaluation, double& value) { return evaluation.Run(value); });
 }
 
 }  // namespace linerun::compiled

@@ -54,10 +54,6 @@ class KeptAssign final : public KeptHandler {
     Symbol* target = target_->FindFrom(in, true, found);
     // Found, but its index failed: the handler stops with that error.
     if (target == nullptr) return nullptr;
-    if (target->type == INT && kind_ == ARG_EXPRESSION && !target->hasBlock && !target->isConst &&
-        target->data != nullptr) {
-      return StoreIntoPlainInt(in, target) ? block : nullptr;
-    }
     const bool stored = AssignValues(in, target, 1, [&](int, unsigned char* destination, int32_t capacity) {
       return Store(in, target, destination, capacity);
     });
@@ -79,19 +75,6 @@ class KeptAssign final : public KeptHandler {
       case ARG_NAME: return !name_->runsCommands();
       default: return true;
     }
-  }
-
-  // The commonest assignment, a value worked out into a plain INT, as
-  // AssignValues and Store store it: the destination fixed before the
-  // value is worked out, and given back to the target once it is stored.
-  bool StoreIntoPlainInt(Interpreter& in, Symbol* target) const {
-    unsigned char* const destination = target->data;
-    const int32_t capacity = target->capacity;
-    const double number = value_->Evaluate(in);
-    if (in.errorCode != 0) return false;
-    if (!StoreEvaluated(in, target, destination, capacity, number)) return false;
-    target->data = destination;
-    return true;
   }
 
   // The kinds of value this form stores itself.

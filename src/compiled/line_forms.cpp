@@ -5,7 +5,6 @@
 #include "compiled/kept_call.h"
 #include "compiled/kept_statement.h"
 #include "core/interpreter.h"
-#include "core/opcodes.h"
 #include "core/reference_mode.h"
 
 namespace linerun::compiled {
@@ -79,7 +78,7 @@ LineCache::Outcome LineForms::RunBody(ArgBlock* body, bool& returned) {
     const uint32_t index = in.currentLine;
     const Outcome outcome = RunKept(in, index, body);
     if (outcome != Outcome::kRan) return outcome;
-    returned = in.lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
+    returned = in.RanReturn(index, body);
     ++in.currentLine;
     if (returned) return Outcome::kRan;
   }

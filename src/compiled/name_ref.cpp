@@ -221,20 +221,21 @@ Symbol* NameRef::Select(Interpreter& in, bool allowCall, Symbol* symbol) const {
 }
 
 // The commonest element, one index into an array of numbers: Select's
-// work for it, with the index checked as SelectIndexedElement checks it.
+// work for it, without the tests that cannot hold.
 Symbol* NameRef::SelectOne(Interpreter& in, Symbol* symbol) const {
   in.Hold(symbol);
   int32_t index = 0;
-  if (!parts_[0].Read(in, index)) {
+  bool selected = parts_[0].Read(in, index);
+  if (selected) {
+    // Made after the read, so that the indexes past the first are known
+    // to be 0 where the selection is worked out.
+    const int32_t indexes[kMaxIndexes] = {index, 0, 0};
+    selected = in.SelectIndexedElement(symbol, indexes, 1);
+  }
+  if (!selected) {
     in.NoteFailingName(text_.c_str());
     return nullptr;
   }
-  if (index < 0 || index >= symbol->dims[0]) {
-    in.errorCode = kErrIndexRange;
-    in.NoteFailingName(text_.c_str());
-    return nullptr;
-  }
-  symbol->data = symbol->base + static_cast<int64_t>(index) * ElementSize(symbol->type);
   return symbol;
 }
 

@@ -153,7 +153,7 @@ class NameRef final : public NameSite {
   uint32_t nameId_ = 0;
   std::vector<IndexPart> parts_;
   std::vector<Member> members_;
-  // One index and no members: the element Select selects in line.
+  // One index and no members: an element SelectOne selects.
   bool oneIndex_ = false;
 };
 

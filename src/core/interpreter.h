@@ -166,6 +166,11 @@ class Interpreter {
     }
     return RunLineAsText(index, block);
   }
+  // Whether line `index`, which ran into `block`, was a RETURN. An emptied
+  // line leaves the block as it was: only a line that ran can be one.
+  bool RanReturn(uint32_t index, const ArgBlock* block) const {
+    return lineStarts[index][0] != '\0' && block->opcode == Opcode::OP_RETURN;
+  }
   // A call's body run by the kept forms of its lines (see
   // LineCache::RunBody); kNotKept without them.
   LineCache::Outcome RunKeptBody(ArgBlock* body, bool& returned) {

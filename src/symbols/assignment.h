@@ -56,6 +56,17 @@ bool AssignValues(Interpreter& in, Symbol* target, int values, Store store) {
   // pointer, so the destination is fixed before any source is read.
   unsigned char* first = target->data;
   const int32_t capacity = target->capacity;
+  // The commonest, one value into a target without a block: no element to
+  // step to, no end to keep within.
+  if (values == 1 && !target->hasBlock) {
+    if (first == nullptr) {
+      in.errorCode = kErrCannotStore;
+      return false;
+    }
+    if (!store(1, first, capacity)) return false;
+    target->data = first;
+    return true;
+  }
   const bool isString = target->type == STRING;
   // Each value takes one element: a string's capacity, else its type's size.
   const int64_t step = isString ? capacity : ElementSize(target->type);

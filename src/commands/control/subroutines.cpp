@@ -295,9 +295,7 @@ bool RunCallBody(Interpreter& in, int32_t& resultType) {
     if (outcome == LineCache::Outcome::kRan) break;
     const uint32_t index = in.currentLine;
     stopped = outcome == LineCache::Outcome::kStopped || in.RunLineAsText(index, body) == nullptr;
-    // An emptied line leaves the block as it was: only a line that ran
-    // can be the RETURN.
-    returned = !stopped && in.lineStarts[index][0] != '\0' && body->opcode == Opcode::OP_RETURN;
+    returned = !stopped && in.RanReturn(index, body);
     ++in.currentLine;
   }
   resultType = body->resultType;
