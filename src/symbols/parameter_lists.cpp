@@ -55,10 +55,12 @@ void ResetCopy(Symbol& copy, const Symbol& original) {
   copy.prev = prev;
   copy.next = next;
   // A kept copy holds one number's element (see IsKeepableCopy), 8 bytes
-  // at most: zeroed in line, where a call would cost more. The bound keeps
-  // the loop that short.
-  const uint32_t elementBytes = std::min<uint32_t>(storageBytes, sizeof(uint64_t));
-  for (uint32_t i = 0; i < elementBytes; ++i) storage[i] = 0;
+  // at most: zeroed in line, where a call would cost more.
+  if (storageBytes <= sizeof(uint64_t)) {
+    for (uint32_t i = 0; i < storageBytes; ++i) storage[i] = 0;
+  } else {
+    ZeroFill(storage, storageBytes);
+  }
   copy.data = storage;
   copy.storageBytes = storageBytes;
   copy.count = 1;
